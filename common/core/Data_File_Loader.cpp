@@ -1,0 +1,150 @@
+#include "Data_File_Loader.h"
+
+#include "Datafile_Main_Strings.h"
+#include "Errors.h"
+
+#include <cmath>
+#include <limits>
+
+bool TData_File_Callbacks::Find_Field(const std::string& Name, std::string& Value,
+                                      bool Report) const {
+    return Loader->Find_Field(Name, Value, Report);
+}
+void TData_File_Callbacks::Report_Bad_Value(const std::string& Value,
+                                            const std::string& Field) const {
+    Loader->Report_Bad_Value(Value, Field);
+}
+void TData_File_Callbacks::Add_Error(const std::string& Text) const { Loader->Add_Error(Text); }
+void TData_File_Callbacks::Report_Bad_Value_Extra(const std::string& Value,
+                                                  const std::string& Field,
+                                                  const std::string& Extra) const {
+    Loader->Report_Bad_Value_Extra(Value, Field, Extra);
+}
+
+TData_File_Loader::TData_File_Loader(std::string File_Name_) : File_Name(std::move(File_Name_)) {
+    Values.reserve(1000);
+}
+
+void TData_File_Loader::Load() {
+    Errors.clear();
+    try {
+        TData_File_Parser parser(File_Name, Errors);
+        Before_Load();
+        Record_Number = 0;
+        bool found = false;
+        do {
+            ++Record_Number;
+            Record_Name.clear();
+            found = parser.Read_Record(Names, Values);
+            if (found) Process_Record(Record_Number);
+        } while (!parser.At_End() && found);
+        After_Load();
+    } catch (...) {
+        // Whatever went wrong becomes one error line; the load never raises.
+        Errors.push_back(Main_Text(2, 1) + File_Name + "\".");
+    }
+}
+
+std::string TData_File_Loader::Record_Label() const {
+    return Record_Name.empty() ? Integer_To_Text(Record_Number) : Record_Name;
+}
+
+bool TData_File_Loader::Find_Field(const std::string& Name, std::string& Value, bool Report) {
+    const auto it = Names.find(Upper_Case_Text(Name));
+    if (it != Names.end()) {
+        Value = Values[static_cast<size_t>(it->second)];
+        return true;
+    }
+    Value.clear();
+    if (Report) {
+        std::string start = Main_Text(2, 2);
+        // While the text table itself is read its own entries are not there yet.
+        const bool fallback = start.empty();
+        if (fallback) start = "Could not find field \"";
+        if (!Record_Name.empty())
+            Add_Error(start + Name + (fallback ? "\" in record \"" : Main_Text(2, 3)) +
+                      Record_Name + "\".");
+        else
+            Add_Error(start + Name + (fallback ? "\" in record " : Main_Text(2, 4)) + " " +
+                      Integer_To_Text(Record_Number) + ".");
+    }
+    return false;
+}
+
+void TData_File_Loader::Report_Bad_Value(const std::string& Value, const std::string& Field) {
+    Add_Error(Main_Text(2, 5) + Value + Main_Text(2, 6) + " " + Field + " " + Main_Text(2, 7) +
+              Record_Label() + "\".");
+}
+
+void TData_File_Loader::Report_Bad_Value_Extra(const std::string& Value, const std::string& Field,
+                                               const std::string& Extra) {
+    Add_Error(Main_Text(2, 8) + Value + Main_Text(2, 6) + " " + Field + " " + Main_Text(2, 7) +
+              Record_Label() + "\".");
+    Add_Error(Extra);
+}
+
+bool Parse_Boolean(const std::string& Text) {
+    return Same_Text(Text, Main_Text(3, 4)) || Same_Text(Text, Main_Text(3, 5));
+}
+
+uint8_t Parse_Byte(const std::string& Text) {
+    const int32_t v = Parse_Longint(Text);
+    return (v >= 0 && v <= 255) ? static_cast<uint8_t>(v) : 0;
+}
+
+uint16_t Parse_Word(const std::string& Text) {
+    const int32_t v = Parse_Longint(Text);
+    return (v >= 0 && v <= 65535) ? static_cast<uint16_t>(v) : 0;
+}
+
+int32_t Parse_Longint(const std::string& Text) {
+    try {
+        return Text_To_Integer(Text);
+    } catch (const EConvert_Error&) {
+        return 0;
+    }
+}
+
+float Parse_Single(const std::string& Text) {
+    const double v = Parse_Double(Text);
+    if (std::fabs(v) > std::numeric_limits<float>::max()) return 0;
+    return static_cast<float>(v);
+}
+
+double Parse_Double(const std::string& Text) {
+    try {
+        return Text_To_Float(Text);
+    } catch (const EConvert_Error&) {
+        return 0;
+    }
+}
+
+std::string Parse_String(const std::string& Text) { return Text; }
+
+namespace {
+struct TColor_Parts {
+    uint32_t r, g, b;
+};
+
+TColor_Parts Split_Color(const std::string& Text) {
+    std::string s = Text;
+    const std::string sep = Main_Text(309, 108);
+    uint32_t part[2] = {0, 0};
+    for (uint32_t& p : part) {
+        const int32_t at = Find_Text(sep, s);
+        p = Parse_Byte(Copy_Text(s, 1, at - 1));
+        if (at > 0) s = Copy_Text(s, at + 1, static_cast<int64_t>(s.size()));
+    }
+    return {part[0], part[1], Parse_Byte(s)};
+}
+} // namespace
+
+uint32_t Parse_Color(const std::string& Text) {
+    const TColor_Parts c = Split_Color(Text);
+    return c.r + 256 * c.g + 65536 * c.b;
+}
+
+uint32_t Parse_Color_RGB(const std::string& Text) {
+    const TColor_Parts c = Split_Color(Text);
+    return 65536 * c.r + 256 * c.g + c.b;
+}

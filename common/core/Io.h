@@ -1,0 +1,84 @@
+#pragma once
+// The saved-value stream: every model object saves itself as a sequence of
+// tagged values (a tag byte, then little-endian data, in the class library's
+// component-stream encoding) and loads itself in the same order. While the
+// scrambler (Encrypt.h) is on, strings, Booleans and integers are scrambled
+// value by value; floating-point values never are.
+
+#include "Text_Helpers.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TBitList;
+class TWordList;
+class TLongintList;
+struct TVector3;
+
+// Collects the bytes of one stream in memory.
+class TValue_Writer {
+public:
+    const std::vector<uint8_t>& Bytes() const { return Data; }
+    void Write_Raw(const void* Bytes, size_t Count);
+    void Write_Tag(uint8_t Tag) { Data.push_back(Tag); }
+
+private:
+    std::vector<uint8_t> Data;
+};
+
+// Reads the values of one stream back; any mismatch raises ERead_Error.
+class TValue_Reader {
+public:
+    explicit TValue_Reader(std::vector<uint8_t> Bytes) : Data(std::move(Bytes)) {}
+    size_t Position() const { return Offset; }
+    size_t Remaining() const { return Data.size() - Offset; }
+    bool At_End() const { return Offset >= Data.size(); }
+    void Read_Raw(void* Bytes, size_t Count);
+    uint8_t Read_Tag();
+    uint8_t Peek_Tag() const;
+
+private:
+    std::vector<uint8_t> Data;
+    size_t Offset = 0;
+};
+
+void Write_Boolean(TValue_Writer& W, bool B);
+void Write_String(TValue_Writer& W, const std::string& S);
+void Write_Byte(TValue_Writer& W, uint8_t B);
+void Write_Word(TValue_Writer& W, uint16_t V);
+void Write_Integer(TValue_Writer& W, int32_t I);
+void Write_LongInt(TValue_Writer& W, int32_t L);
+void Write_Cardinal(TValue_Writer& W, uint32_t C);
+void Write_Single(TValue_Writer& W, float S);
+void Write_Double(TValue_Writer& W, double D);
+void Write_Vector(TValue_Writer& W, const TVector3& V);
+void Write_BitList(TValue_Writer& W, const TBitList& L);
+bool Write_Strings(TValue_Writer& W, const TString_List& L);
+bool Write_WordList(TValue_Writer& W, const TWordList& L);
+bool Write_LongIntList(TValue_Writer& W, const TLongintList& L);
+
+bool Read_Boolean(TValue_Reader& R);
+std::string Read_String(TValue_Reader& R);
+uint8_t Read_Byte(TValue_Reader& R);
+uint16_t Read_Word(TValue_Reader& R);
+int32_t Read_Integer(TValue_Reader& R);
+int32_t Read_LongInt(TValue_Reader& R);
+uint32_t Read_Cardinal(TValue_Reader& R);
+float Read_Single(TValue_Reader& R);
+double Read_Double(TValue_Reader& R);
+void Read_Vector(TValue_Reader& R, TVector3& V);
+void Read_BitList(TValue_Reader& R, TBitList& L);
+bool Read_Strings(TValue_Reader& R, TString_List& L);
+bool Read_WordList(TValue_Reader& R, TWordList& L);
+bool Read_LongIntList(TValue_Reader& R, TLongintList& L);
+
+bool Assign_Strings(TString_List& Dest, const TString_List& Source);
+bool Assign_WordList(TWordList& Dest, const TWordList& Source);
+
+// Puts a finished stream into File_Name: one zlib stream when Compress is
+// set, the bytes as they are otherwise. The file is written beside the target
+// and renamed over it only when complete, so a failure never loses or
+// truncates an earlier file; any failure answers False.
+bool Save_Stream_To_File(const std::string& File_Name, const TValue_Writer& Writer,
+                         bool Compress = true);

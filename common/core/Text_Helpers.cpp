@@ -1,0 +1,237 @@
+#include "Text_Helpers.h"
+
+#include "Checked_Math.h"
+#include "Decimal_Digits.h"
+#include "Errors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <langinfo.h>
+#include <locale.h>
+#include <ostream>
+
+namespace {
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool Is_Blank_Or_Control(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string Without_Separators(std::string_view S) {
+    std::string t(S);
+    const std::string& sep = User_Thousands_Separator();
+    if (!sep.empty() && sep != "," && sep != ".") t = Remove_Char(t, sep);
+    t.erase(std::remove(t.begin(), t.end(), ','), t.end());
+    return t;
+}
+
+[[noreturn]] void Not_A_Number(std::string_view S, const char* kind) {
+    throw EConvert_Error("'" + std::string(S) + "' is not a valid " + kind);
+}
+
+} // namespace
+
+int32_t Find_Text(std::string_view Sub, std::string_view S) {
+    if (Sub.empty()) return 0;
+    const auto p = S.find(Sub);
+    return p == std::string_view::npos ? 0 : Range_Cast<int32_t>(p + 1);
+}
+
+std::string Trim_Text(std::string_view S) {
+    size_t b = 0, e = S.size();
+    while (b < e && Is_Blank_Or_Control(S[b])) ++b;
+    while (e > b && Is_Blank_Or_Control(S[e - 1])) --e;
+    return std::string(S.substr(b, e - b));
+}
+
+int Compare_Text(std::string_view A, std::string_view B) {
+    const size_t n = std::min(A.size(), B.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto a = static_cast<unsigned char>(Upper(A[i]));
+        const auto b = static_cast<unsigned char>(Upper(B[i]));
+        if (a != b) return a < b ? -1 : 1;
+    }
+    if (A.size() == B.size()) return 0;
+    return A.size() < B.size() ? -1 : 1;
+}
+
+bool Same_Text(std::string_view A, std::string_view B) {
+    return A.size() == B.size() && Compare_Text(A, B) == 0;
+}
+
+std::string Copy_Text(std::string_view S, int64_t Index, int64_t Count) {
+    if (Index < 1) Index = 1;
+    if (Count <= 0 || Index > static_cast<int64_t>(S.size())) return {};
+    return std::string(S.substr(static_cast<size_t>(Index - 1), static_cast<size_t>(Count)));
+}
+
+int32_t Text_Length(std::string_view S) { return Range_Cast<int32_t>(S.size()); }
+
+std::string Lower_Case_Text(std::string_view S) {
+    std::string r(S);
+    std::transform(r.begin(), r.end(), r.begin(), Lower);
+    return r;
+}
+
+std::string Upper_Case_Text(std::string_view S) {
+    std::string r(S);
+    std::transform(r.begin(), r.end(), r.begin(), Upper);
+    return r;
+}
+
+std::string Integer_To_Text(int64_t N) { return std::to_string(N); }
+
+std::string Float_To_Text(double V) {
+    return Float_To_Text_Formatted(V, TFloat_Format::General, 15, 0);
+}
+
+std::string Float_To_Text_Formatted(double V, TFloat_Format Format, int Precision, int Digits) {
+    if (std::isnan(V)) return "NAN";
+    if (std::isinf(V)) return V < 0 ? "-INF" : "INF";
+    Precision = std::clamp(Precision, 1, 18);
+    Digits = std::clamp(Digits, 0, 18);
+    switch (Format) {
+    case TFloat_Format::General: {
+        const TDecimal d = To_Decimal(V, Precision, Decimal_No_Limit);
+        if (d.Exponent > Precision || d.Exponent < -3) return Scientific_Text(d, 0, false);
+        return Fixed_Text(d, 0, false, true);
+    }
+    case TFloat_Format::Exponent:
+        return Scientific_Text(To_Decimal(V, Precision, Decimal_No_Limit), Digits, true,
+                               Precision);
+    case TFloat_Format::Fixed:
+    case TFloat_Format::Number: {
+        const TDecimal whole = To_Decimal(V, Precision, Decimal_No_Limit);
+        if (whole.Exponent > Precision) return Scientific_Text(whole, 0, false);
+        return Fixed_Text(To_Decimal(V, Precision, Digits), Digits,
+                          Format == TFloat_Format::Number, false);
+    }
+    }
+    return {};
+}
+
+std::string Format_Float_Width(int W, int D, int Style, double V) {
+    const std::string s = Float_To_Text_Formatted(
+        V, Style == 1 ? TFloat_Format::Number : TFloat_Format::Fixed, 18, D);
+    return Pad_Text_Left(s, W);
+}
+
+std::string Pad_Text_Left(std::string_view S, int N) {
+    if (N <= 0 || static_cast<int64_t>(S.size()) >= N) return std::string(S);
+    return std::string(static_cast<size_t>(N) - S.size(), ' ') + std::string(S);
+}
+
+const std::string& User_Thousands_Separator() {
+    // Read once from the user's environment without switching the process
+    // locale, so no other conversion in the program changes behaviour.
+    static const std::string sep = [] {
+        std::string r = ",";
+        if (locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr))) {
+            if (const char* s = nl_langinfo_l(THOUSEP, loc)) r = s;
+            freelocale(loc);
+        }
+        return r;
+    }();
+    return sep;
+}
+
+int32_t Text_To_Integer(std::string_view S) {
+    const std::string t = Without_Separators(S);
+    std::string_view v = t;
+    bool negative = false;
+    if (!v.empty() && (v[0] == '+' || v[0] == '-')) {
+        negative = v[0] == '-';
+        v.remove_prefix(1);
+    }
+    if (v.empty() || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        Not_A_Number(S, "integer value");
+    int64_t value = 0;
+    for (char c : v) {
+        value = value * 10 + (c - '0');
+        if (value > int64_t{1} << 31) Not_A_Number(S, "integer value");
+    }
+    if (negative) value = -value;
+    if (!std::in_range<int32_t>(value)) Not_A_Number(S, "integer value");
+    return static_cast<int32_t>(value);
+}
+
+double Text_To_Float(std::string_view S) {
+    const std::string t = Without_Separators(S);
+    std::string_view v = t;
+    bool negative = false;
+    if (!v.empty() && (v[0] == '+' || v[0] == '-')) {
+        negative = v[0] == '-';
+        v.remove_prefix(1);
+    }
+    // Only sign, digits, one point and an exponent: from_chars alone would
+    // also take "inf" and "nan", which are no numbers in a data file.
+    size_t i = 0, mantissa_digits = 0;
+    while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i, ++mantissa_digits;
+    if (i < v.size() && v[i] == '.') {
+        ++i;
+        while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i, ++mantissa_digits;
+    }
+    if (mantissa_digits == 0) Not_A_Number(S, "floating point value");
+    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+        ++i;
+        if (i < v.size() && (v[i] == '+' || v[i] == '-')) ++i;
+        const size_t first = i;
+        while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i;
+        if (i == first) Not_A_Number(S, "floating point value");
+    }
+    if (i != v.size()) Not_A_Number(S, "floating point value");
+
+    double value = 0;
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too small to hold is zero, as the floating-point unit flushes it;
+        // too large is an error.
+        if (Decimal_Magnitude_Below_One(v)) value = 0.0;
+        else Not_A_Number(S, "floating point value");
+    } else if (ec != std::errc() || end != v.data() + v.size()) {
+        Not_A_Number(S, "floating point value");
+    }
+    return negative ? -value : value;
+}
+
+std::string Replace_Substring(std::string_view S, std::string_view Old, std::string_view New,
+                              unsigned Flags) {
+    const bool ignore_case = (Flags & Replace_Ignore_Case) != 0;
+    const std::string pattern = ignore_case ? Upper_Case_Text(Old) : std::string(Old);
+    std::string search = ignore_case ? Upper_Case_Text(S) : std::string(S);
+    std::string_view rest = S;
+    std::string result;
+    size_t from = 0;
+    while (true) {
+        const size_t p = pattern.empty() ? std::string::npos : search.find(pattern, from);
+        if (p == std::string::npos) break;
+        result.append(rest.substr(0, p - from));
+        result.append(New);
+        rest.remove_prefix(p - from + pattern.size());
+        from = p + pattern.size();
+        if ((Flags & Replace_All) == 0 || from >= search.size()) break;
+    }
+    result.append(rest);
+    return result;
+}
+
+std::string Replace_Text(std::string_view S, std::string_view Old, std::string_view New) {
+    return Replace_Substring(S, Old, New, Replace_All | Replace_Ignore_Case);
+}
+
+std::string Remove_Char(std::string_view S, std::string_view C) {
+    if (C.empty()) return std::string(S);
+    return Replace_Substring(S, C, "", Replace_All | Replace_Ignore_Case);
+}
+
+void Write_Text_Line(std::ostream& F, std::string_view S) {
+    F << S << '\n';
+    if (!F) throw EFile_Error("I/O error");
+}
+
+int32_t Text_Code_Sum(std::string_view S) {
+    int32_t sum = 0;
+    for (char c : S) sum = Checked_Add<int32_t>(sum, static_cast<unsigned char>(c));
+    return sum;
+}
