@@ -1,0 +1,20 @@
+#include "Lists_LongIntList.h"
+
+#include <algorithm>
+
+void TLongintList::Add_List(const TLongintList& Other) {
+    const int32_t other_count = Other.Count();
+    if (other_count == 0) return;
+    // Reserving first keeps a failing append from changing the list, and
+    // keeps a self-append from reading items it is writing.
+    Set_Capacity(Checked_Add(Count(), other_count));
+    std::copy_n(Other.Items(), other_count, Items() + Count());
+    Set_Count_Unchecked(Count() + other_count);
+}
+
+int32_t TLongintList::Index_Of(int32_t V) const {
+    const int32_t* first = Items();
+    const int32_t* last = first + Count();
+    const int32_t* found = std::find(first, last, V);
+    return found == last ? -1 : static_cast<int32_t>(found - first) + 1;
+}
