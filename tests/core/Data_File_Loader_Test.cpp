@@ -1,0 +1,204 @@
+#include "Data_File_Loader.h"
+#include "Datafile_Main_Strings.h"
+#include "Test_Support.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+// Records every record it is handed, with the fields the test asks for.
+class TRecording_Loader : public TData_File_Loader {
+public:
+    using TData_File_Loader::TData_File_Loader;
+
+    std::vector<std::map<std::string, std::string>> Records;
+    std::vector<std::string> Asked = {"Name", "Size", "// Size", "A", "B", "C"};
+    bool After_Load_Ran = false;
+    int Throw_At_Record = 0;
+    std::string Require;
+
+protected:
+    void Process_Record(int32_t Number) override {
+        std::map<std::string, std::string> fields;
+        std::string value;
+        for (const std::string& name : Asked)
+            if (Find_Field(name, value, false)) fields[name] = value;
+        fields["#"] = std::to_string(Number);
+        Records.push_back(fields);
+        if (!Require.empty()) Find_Field(Require, value, true);
+        if (Number == Throw_At_Record) throw std::runtime_error("broken record");
+    }
+    void After_Load() override { After_Load_Ran = true; }
+};
+
+class Data_File_Loader_Test : public ::testing::Test {
+protected:
+    TTemp_Folder Folder;
+
+    std::string File(const std::string& Body) { return Folder.Write("data.txt", Body); }
+};
+
+} // namespace
+
+TEST_F(Data_File_Loader_Test, Reads_Records_Between_Begin_And_End) {
+    TRecording_Loader loader(File("title\n*BEGIN*\nA := skipped\nB := skipped\n"
+                                  "Name := Sol\n// a comment inside the record\nsize := 5\n"
+                                  "\n\n"
+                                  "Name := a := b\nSize := 5 // big\n// Size := 7\n"
+                                  "   \n"
+                                  "Name := first\nName := second\n"
+                                  "*END*\nName := after the end\n"));
+    loader.Load();
+    EXPECT_TRUE(loader.Get_Errors().empty());
+    EXPECT_TRUE(loader.After_Load_Ran);
+    ASSERT_EQ(loader.Records.size(), 3u);
+    using M = std::map<std::string, std::string>;
+    EXPECT_EQ(loader.Records[0], (M{{"#", "1"}, {"Name", "Sol"}, {"Size", "5"}}));
+    EXPECT_EQ(loader.Records[1],
+              (M{{"#", "2"}, {"Name", "a := b"}, {"Size", "5 // big"}, {"// Size", "7"}}));
+    EXPECT_EQ(loader.Records[2], (M{{"#", "3"}, {"Name", "second"}}))
+        << "the later of two equal names is found";
+    EXPECT_EQ(Parse_Longint(loader.Records[1]["Size"]), 0);
+}
+
+TEST_F(Data_File_Loader_Test, Any_Line_End_And_No_End_Marker) {
+    TRecording_Loader loader(File("*BEGIN*\r\n\r\n\r\nName := x\r\n\rName := y\rA := 1\nB := 2"));
+    loader.Load();
+    EXPECT_TRUE(loader.Get_Errors().empty());
+    ASSERT_EQ(loader.Records.size(), 2u);
+    EXPECT_EQ(loader.Records[0]["Name"], "x");
+    EXPECT_EQ(loader.Records[1]["Name"], "y");
+    EXPECT_EQ(loader.Records[1]["A"], "1");
+    EXPECT_EQ(loader.Records[1]["B"], "2") << "the last line of a file without *END* is read";
+}
+
+TEST_F(Data_File_Loader_Test, Missing_Begin_And_Missing_File) {
+    TRecording_Loader no_begin(File("Name := x\n*END*\n"));
+    no_begin.Load();
+    EXPECT_EQ(no_begin.Get_Errors(), TString_List{"Cannot find *BEGIN*"});
+    EXPECT_TRUE(no_begin.Records.empty());
+    EXPECT_TRUE(no_begin.After_Load_Ran);
+
+    const std::string missing = Folder.Path() + "nothing.txt";
+    TRecording_Loader no_file(missing);
+    no_file.Load();
+    EXPECT_EQ(no_file.Get_Errors(), TString_List{missing + "\"."})
+        << "without a text table the reader's own text is empty";
+    EXPECT_FALSE(no_file.After_Load_Ran);
+
+    TSample_Game_Data game;
+    no_file.Load();
+    EXPECT_EQ(no_file.Get_Errors(), TString_List{Main_Text(2, 1) + missing + "\"."});
+}
+
+TEST_F(Data_File_Loader_Test, A_Failing_Record_Ends_The_Load_Keeping_Earlier_Lines) {
+    const std::string path = File("*BEGIN*\n\n\nName := a\n\nName := b\n\nName := c\n");
+    TRecording_Loader loader(path);
+    loader.Require = "Missing";
+    loader.Throw_At_Record = 2;
+    loader.Load();
+    EXPECT_EQ(loader.Records.size(), 2u);
+    EXPECT_FALSE(loader.After_Load_Ran);
+    ASSERT_EQ(loader.Get_Errors().size(), 3u);
+    EXPECT_EQ(loader.Get_Errors()[2], path + "\".");
+}
+
+TEST_F(Data_File_Loader_Test, Error_Lines) {
+    const std::string path = File("*BEGIN*\n\n\nName := Sol\n");
+    struct TNamed_Loader : TRecording_Loader {
+        using TRecording_Loader::TRecording_Loader;
+        void Process_Record(int32_t) override {
+            std::string v;
+            Find_Field("Grid X", v);
+            Set_Record_Name("Sol");
+            Find_Field("Grid Y", v);
+            Report_Bad_Value("abc", "Type");
+            Report_Bad_Value_Extra("1 +", "Formula", "Unbalanced");
+            Add_Error("plain line");
+        }
+    };
+    {
+        // While the text table itself is read, its own entries are not there yet.
+        TNamed_Loader loader(path);
+        loader.Load();
+        EXPECT_EQ(loader.Get_Errors(),
+                  (TString_List{"Could not find field \"Grid X\" in record  1.",
+                                "Could not find field \"Grid Y\" in record \"Sol\".",
+                                "abc Type Sol\".", "1 + Formula Sol\".", "Unbalanced",
+                                "plain line"}));
+    }
+    TSample_Game_Data game;
+    TNamed_Loader loader(path);
+    loader.Load();
+    const auto t = [](int i) { return Main_Text(2, i); };
+    EXPECT_EQ(loader.Get_Errors(),
+              (TString_List{t(2) + "Grid X" + t(4) + " 1.", t(2) + "Grid Y" + t(3) + "Sol\".",
+                            t(5) + "abc" + t(6) + " Type " + t(7) + "Sol\".",
+                            t(8) + "1 +" + t(6) + " Formula " + t(7) + "Sol\".", "Unbalanced",
+                            "plain line"}));
+    EXPECT_EQ(loader.Get_Errors()[0], "Could not find the field \"Grid X\" in record 1.");
+    EXPECT_EQ(loader.Get_Errors()[2], "Bad value \"abc\" in the field Type of record \"Sol\".");
+}
+
+TEST_F(Data_File_Loader_Test, Callbacks_Reach_The_Loader) {
+    struct TCallback_Loader : TRecording_Loader {
+        using TRecording_Loader::TRecording_Loader;
+        std::string Found;
+        void Process_Record(int32_t) override {
+            const TData_File_Callbacks cb = Make_Callbacks();
+            cb.Find_Field("NAME", Found, true);
+            std::string none;
+            cb.Find_Field("Other", none, false);
+            cb.Report_Bad_Value("v", "f");
+            cb.Add_Error("x");
+            cb.Report_Bad_Value_Extra("v", "f", "why");
+        }
+    };
+    TCallback_Loader loader(File("*BEGIN*\n\n\nName := Sol\n"));
+    loader.Load();
+    EXPECT_EQ(loader.Found, "Sol");
+    EXPECT_EQ(loader.Get_Errors().size(), 4u);
+}
+
+TEST(Data_File_Converters, Never_Fail) {
+    TSample_Game_Data game;
+    struct Case {
+        const char* text;
+        int32_t longint;
+        uint8_t byte;
+        uint16_t word;
+        double dbl;
+    };
+    const Case cases[] = {
+        {"12", 12, 12, 12, 12},
+        {"256", 256, 0, 256, 256},
+        {"-1", -1, 0, 0, -1},
+        {"65536", 65536, 0, 0, 65536},
+        {"1,000", 1000, 0, 1000, 1000},
+        {"2.5", 0, 0, 0, 2.5},
+        {"abc", 0, 0, 0, 0},
+        {"", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Parse_Longint(c.text), c.longint);
+        EXPECT_EQ(Parse_Byte(c.text), c.byte);
+        EXPECT_EQ(Parse_Word(c.text), c.word);
+        EXPECT_DOUBLE_EQ(Parse_Double(c.text), c.dbl);
+    }
+    EXPECT_EQ(Parse_Single("1e39"), 0.0f) << "too large for a single";
+    EXPECT_EQ(Parse_Double("1e309"), 0.0);
+    EXPECT_TRUE(Parse_Boolean("true"));
+    EXPECT_TRUE(Parse_Boolean("YES"));
+    EXPECT_FALSE(Parse_Boolean("on"));
+    EXPECT_FALSE(Parse_Boolean(""));
+    EXPECT_EQ(Parse_String(" a "), " a ");
+
+    EXPECT_EQ(Parse_Color("255,128,0"), 33023u);
+    EXPECT_EQ(Parse_Color_RGB("255,128,0"), 16744448u);
+    EXPECT_EQ(Parse_Color("200"), 200u * 65536) << "one part is blue";
+    EXPECT_EQ(Parse_Color("1,2"), 1u + 2u * 65536) << "without a second separator green is 0";
+}
