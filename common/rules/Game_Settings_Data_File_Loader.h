@@ -1,0 +1,32 @@
+#pragma once
+// Reads the one record of settings.txt into a TGame_Settings: every key of
+// group 50 in a fixed order, with the steps some keys take after them, the
+// counted lists and tables, and finally the sector grid.
+
+#include "Data_File_Loader.h"
+#include "Datafile_GameSettings.h"
+
+#include <cstdint>
+#include <string>
+
+class TGame_Settings_Data_File_Loader : public TData_File_Loader {
+public:
+    // Settings must outlive the loader.
+    TGame_Settings_Data_File_Loader(std::string File_Name, TGame_Settings& Settings);
+
+    // Name of key (50, Key), or of the numbered key whose token (50, Token)
+    // in the template (50, Key) is replaced by Number.
+    static std::string Key_Name(int Key, int Token = 0, int32_t Number = 0);
+
+    // Reads the value of a required key; False (and one error line) when missing.
+    bool Read(const std::string& Name, std::string& Value) { return Find_Field(Name, Value, true); }
+    TGame_Settings& Target() { return Settings; }
+
+protected:
+    // Any failure of a strict key (not a whole number, or a strict Word
+    // outside 0..65535) raises and so ends the load with the generic line.
+    void Process_Record(int32_t Record_Number) override;
+
+private:
+    TGame_Settings& Settings;
+};
