@@ -1,0 +1,78 @@
+#pragma once
+// The one global result list of ability queries, the record of what a
+// gathering already holds, and the operations on result lists: admission of
+// stored results by scope, removal of repeats, merging of equal results and
+// the filling of a result's description.
+
+#include "Abilities_Base.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// A list of results, used from 1. Items has room for Capacity + 1 entries;
+// lists grow in steps (50 for the global list, 100 for stored ones) and keep
+// their storage when emptied.
+struct TAbilities_Result_List_Rec {
+    int32_t Count = 0;
+    int32_t Capacity = 0;
+    std::vector<TAbility_Result_Record> Items;
+
+    // Entry I (1..Count); outside raises ERange_Error.
+    TAbility_Result_Record& Item(int32_t I);
+    const TAbility_Result_Record& Item(int32_t I) const;
+};
+
+// The results of the query that runs now (or ran last).
+extern TAbilities_Result_List_Rec Ability_Results;
+
+// Empties Ability_Results (keeping its storage) and forgets the gathered marks.
+void Reset_Ability_Results();
+// Count grows by N (EInt_Overflow past 32 bits); the caller writes the N new
+// entries at the end.
+void Reserve_Ability_Results(int32_t N);
+// Appends Copies copies of Result and marks its (source, holder, index) as gathered.
+void Append_Ability_Result(const TAbility_Result_Record& Result, int32_t Copies = 1);
+void Mark_Ability_Gathered(int32_t Source, int32_t Holder, int32_t Index);
+// Exact: True only when this gathering holds a result with that source,
+// holder and ability index.
+bool Is_Ability_Already_Gathered(int32_t Source, int32_t Holder, int32_t Index);
+
+// Copies the entries of List that the scope rules admit for a query of
+// Empire at Location (0 = anywhere) and that the gathering does not hold yet.
+// Scopes 1, 2, 0 and above 18 are never admitted.
+void Add_Scoped_Ability_Results(const TAbilities_Result_List_Rec& List, int32_t Location,
+                                uint16_t Empire);
+// Of several single-instance results with equal empire and scope only the
+// first stays; the list is compacted when any was dropped (entries of type 0
+// go too).
+void Remove_Duplicate_Ability_Results(TAbilities_Result_List_Rec& List);
+// Folds results of equal type, empire, scope and description (ignoring case)
+// into the first by the type's combine rules, left to right; compacts.
+void Combine_Ability_Results(TAbilities_Result_List_Rec& List);
+// Template with the value, empire, system and coordinate placeholders of
+// text (5, 10..14) filled from Result.
+std::string Describe_Ability_Result(const std::string& Template, const TAbility_Result_Record& Result);
+
+// True when empire E counts as an enemy of Q: E differs from Q, Q's record
+// exists and the two neither hold a treaty nor share an alliance.
+bool Is_Enemy_Empire(uint16_t Q, uint16_t E);
+
+// Brackets one query or collection. Entering resets the global list; when
+// another query is running, its list and marks are set aside first and put
+// back when the scope ends, also when it ends by an exception. The results
+// of an outermost query stay in Ability_Results after it ends.
+class TAbility_Query_Scope {
+public:
+    TAbility_Query_Scope();
+    ~TAbility_Query_Scope();
+    TAbility_Query_Scope(const TAbility_Query_Scope&) = delete;
+    TAbility_Query_Scope& operator=(const TAbility_Query_Scope&) = delete;
+
+private:
+    bool Nested;
+    TAbilities_Result_List_Rec Outer_Results;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> Outer_Marks;
+};
