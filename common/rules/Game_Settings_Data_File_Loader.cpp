@@ -2,8 +2,8 @@
 
 #include "Checked_Math.h"
 #include "Datafile_Main_Strings.h"
-#include "Error_Report.h"
 #include "Path_Settings.h"
+#include "Rules_File_Load.h"
 
 #include <variant>
 
@@ -599,8 +599,5 @@ bool Load_Game_Settings() {
     // case); only the error list shows it in lower case.
     const std::string path = Path_Settings->Get_Settings_File();
     TGame_Settings_Data_File_Loader loader(path, *Game_Settings);
-    loader.Load();
-    if (loader.Get_Errors().empty()) return true;
-    Show_Data_File_Errors(loader.Get_Errors(), Main_Text(50, 7), Lower_Case_Text(path));
-    return false;
+    return Run_Rules_File_Load(loader, Main_Text(50, 7), Lower_Case_Text(path));
 }
