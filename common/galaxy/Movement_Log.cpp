@@ -1,0 +1,3 @@
+#include "Movement_Log.h"
+
+std::unique_ptr<TMovement_Log> Main_Movement_Log;

@@ -1,0 +1,203 @@
+#include "SolarSystemList.h"
+
+#include "Abilities_Galactic.h"
+#include "Checked_Math.h"
+#include "Datafile_GameSettings.h"
+#include "Datafile_Main_Strings.h"
+#include "Empire_List.h"
+#include "Error_Report.h"
+#include "File_System.h"
+#include "Io.h"
+#include "Path_Settings.h"
+#include "Random_Generator.h"
+#include "SolarSystem.h"
+#include "SpaceLst.h"
+#include "SpaceObject_Base.h"
+
+#include <algorithm>
+
+bool Fixed_System_Names = false;
+std::unique_ptr<TSystem_List> System_List;
+
+namespace {
+
+// Name numbers of the first 32 systems when Fixed_System_Names is set.
+constexpr int32_t Fixed_Name_Numbers[32] = {7,  21, 70, 24, 60, 27, 39, 88, 33, 33, 69,
+                                            72, 94, 34, 50, 31, 80, 78, 58, 76, 43, 57,
+                                            62, 92, 70, 12, 50, 42, 12, 6,  58, 71};
+
+} // namespace
+
+std::string Get_System_Type_Name(int32_t System_Type) {
+    return System_Type >= 1 && System_Type <= 3 ? Main_Text(261, System_Type) : std::string();
+}
+
+TSystem_List::TSystem_List()
+    : Galaxy_Abilities(std::make_unique<TGalaxy_Abilities>(this, Owner_Kind_Galaxy)) {}
+
+TSystem_List::~TSystem_List() = default;
+
+void TSystem_List::Clear() { Systems.clear(); }
+
+TSystem* TSystem_List::Get_System(int32_t Number) const {
+    if (Number < 1 || Number > Count()) return nullptr;
+    return Systems[static_cast<size_t>(Number - 1)].get();
+}
+
+bool TSystem_List::Set_Number_Of_Systems(int32_t N) {
+    Clear();
+    for (int32_t I = 1; I <= N; ++I) {
+        Systems.push_back(std::make_unique<TSystem>());
+        Systems.back()->Set_ID_And_Position(I, 0, 0);
+    }
+    return Assign_System_Names();
+}
+
+bool TSystem_List::Assign_System_Names() {
+    bool Result = true;
+    TString_List Names;
+    const std::string File_Name =
+        Path_Settings ? Path_Settings->Get_System_Names_File() : std::string();
+    try {
+        if (File_Name.empty() || !File_Exists(File_Name)) throw EFile_Error(File_Name);
+        for (const std::string& Line : Read_Text_Lines(File_Name)) {
+            std::string Name = Trim_Text(Line);
+            if (!Name.empty()) Names.push_back(std::move(Name));
+        }
+    } catch (const std::exception&) {
+        Result = false;
+        Show_Game_Message(Main_Text(260, 1), Main_Text(260, 2) + File_Name + "\".");
+    }
+    const int32_t N = static_cast<int32_t>(Names.size());
+    std::vector<bool> Used(Names.size(), false);
+    for (int32_t I = 1; I <= Count(); ++I) {
+        if (N < I) continue;
+        int32_t K = Random_Below(N) + 1;
+        if (Fixed_System_Names && I <= 32) K = Fixed_Name_Numbers[I - 1];
+        if (K > N) throw ERange_Error();
+        while (Used[static_cast<size_t>(K - 1)]) K = K == N ? 1 : K + 1;
+        Used[static_cast<size_t>(K - 1)] = true;
+        Get_System(I)->Set_Name(Names[static_cast<size_t>(K - 1)]);
+    }
+    return Result;
+}
+
+void TSystem_List::Collect_Galaxy_Results_Of(TAbilities_Base& Holder, uint16_t Empire,
+                                             int32_t System) {
+    Holder.Collect_Galaxy_Results(0, Empire, System, 0, Galaxy_Results);
+}
+
+void TSystem_List::Remove_System_Results(int32_t System_Number) {
+    int32_t Kept = 0;
+    for (int32_t I = 1; I <= Galaxy_Results.Count; ++I) {
+        const TAbility_Result_Record& Entry = Galaxy_Results.Item(I);
+        if (Entry.System == System_Number || Entry.System == 0) continue;
+        ++Kept;
+        if (Kept != I) Galaxy_Results.Item(Kept) = Entry;
+    }
+    Galaxy_Results.Count = Kept;
+    Collect_Empire_Results();
+}
+
+void TSystem_List::Collect_Empire_Results() {
+    if (!Main_Empire_List) return;
+    for (int32_t E = 1; E <= Main_Empire_List->Count(); ++E) {
+        TEmpire* Empire = Main_Empire_List->Get_Empire(E);
+        if (!Empire) continue;
+        const auto Number = static_cast<uint16_t>(E);
+        if (Empire->Abilities)
+            Empire->Abilities->Collect_Galaxy_Results(0, Number, 0, 0, Galaxy_Results);
+        if (Empire->Race_Abilities)
+            Empire->Race_Abilities->Collect_Galaxy_Results(0, Number, 0, 0, Galaxy_Results);
+    }
+}
+
+void TSystem_List::Collect_Colony_IDs(uint16_t Empire, TLongintList& List) const {
+    List.Clear();
+    if (Count() < 1 || Empire < 1 || Empire > Empire_Count) return;
+    TLongintList System_IDs;
+    for (const auto& System : Systems) {
+        System->Collect_Colony_IDs(Empire, System_IDs);
+        List.Add_List(System_IDs);
+    }
+}
+
+void TSystem_List::Collect_Queue_IDs(uint16_t Empire, TLongintList& List) const {
+    List.Clear();
+    if (Count() < 1 || Empire < 1 || Empire > Empire_Count) return;
+    TLongintList System_IDs;
+    for (const auto& System : Systems) {
+        System->Collect_Queue_Objects(Empire, System_IDs);
+        List.Add_List(System_IDs);
+    }
+}
+
+int32_t TSystem_List::Get_Sector_Distance(int32_t Location_1, int32_t Location_2) const {
+    return Range_Cast<uint16_t>(TGame_Settings::Location_Distance(Location_1, Location_2));
+}
+
+int32_t TSystem_List::Get_Array_Size() const {
+    return std::max<int32_t>(Count(), Game_Settings ? Game_Settings->Setting_10 : 0);
+}
+
+bool TSystem_List::Has_Contact_Path(uint16_t E1, uint16_t E2) const {
+    if (E1 == E2) return true;
+    const TEmpire* First = Main_Empire_List ? Main_Empire_List->Get_Empire(E1) : nullptr;
+    if (First && First->Status_Flag) return false;
+
+    std::vector<uint8_t> State(static_cast<size_t>(Get_Array_Size()) + 1, 0);
+    const auto In_Range = [&](int32_t Number) {
+        return Number >= 1 && Number <= Count() && static_cast<size_t>(Number) < State.size();
+    };
+    TLongintList IDs;
+    Collect_Colony_IDs(E1, IDs);
+    for (int32_t K = 1; K <= IDs.Count(); ++K) {
+        const TSpace_Object* Object =
+            Space_Object_List ? Space_Object_List->Find_By_ID(IDs.Get(K)) : nullptr;
+        if (Object && In_Range(Object->System_Number))
+            State[static_cast<size_t>(Object->System_Number)] = 1;
+    }
+    for (bool Found = true; Found;) {
+        Found = false;
+        for (int32_t S = 1; S <= Count(); ++S) {
+            if (State[static_cast<size_t>(S)] != 1) continue;
+            Found = true;
+            State[static_cast<size_t>(S)] = 2;
+            const TSystem& System = *Get_System(S);
+            for (int32_t L = 1; L <= System.Get_Link_Count(); ++L) {
+                const int32_t Next = System.Get_Connected_System(L);
+                if (In_Range(Next) && State[static_cast<size_t>(Next)] == 0)
+                    State[static_cast<size_t>(Next)] = 1;
+            }
+        }
+    }
+    Collect_Colony_IDs(E2, IDs);
+    for (int32_t K = 1; K <= IDs.Count(); ++K) {
+        const TSpace_Object* Object =
+            Space_Object_List ? Space_Object_List->Find_By_ID(IDs.Get(K)) : nullptr;
+        if (Object && In_Range(Object->System_Number) &&
+            State[static_cast<size_t>(Object->System_Number)] > 0)
+            return true;
+    }
+    return false;
+}
+
+bool TSystem_List::Save(TValue_Writer& Writer, bool Map_Only, bool Player_Only) const {
+    if (Player_Only) {
+        const auto Flagged = std::count_if(Systems.begin(), Systems.end(),
+                                           [](const auto& System) { return System->Player_Flag; });
+        Write_LongInt(Writer, static_cast<int32_t>(Flagged));
+        for (const auto& System : Systems)
+            if (System->Player_Flag) {
+                Write_LongInt(Writer, System->Get_System_Number());
+                System->Save(Writer, false, true);
+            }
+        return true;
+    }
+    bool Result = true;
+    Write_LongInt(Writer, Count());
+    for (const auto& System : Systems)
+        if (!System->Save(Writer, Map_Only, false)) Result = false;
+    Write_LongIntList(Writer, Marked_Systems);
+    return Result;
+}

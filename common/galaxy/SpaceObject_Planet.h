@@ -1,0 +1,143 @@
+#pragma once
+// A planet: its stellar type, name, three resource values, condition factor
+// and three descriptive details, an optional colony, a second ability holder
+// of its own and a per-empire memory of the owner each empire last saw.
+//
+// Not done yet: the operations that work through the colony's queue, cargo,
+// orders, moods and supplies, and the event-log entries for the owner, wait
+// for the colony and empire records; until then they give the answers of a
+// planet without them, which is all the map compiler ever asks.
+
+#include "SpaceObject_Stellar.h"
+
+class TPlanet_Owner;
+class TWordList;
+
+class TPlanet : public TStellar_Space_Object {
+public:
+    TPlanet();
+    ~TPlanet() override;
+
+    uint8_t Get_Object_Type() const override { return Object_Type_Planet; }
+    std::string Get_Name() const override { return Name; }
+    // The name of the planet's stellar object type.
+    std::string Get_Type_Text() const override;
+    TAbilities_Base* Get_Active_Abilities() const override;
+    std::unique_ptr<TSpace_Object> New_Instance() const override;
+    void Assign(const TSpace_Object& Source, int32_t New_ID, int32_t Flag) override;
+    // The planet record; Map_Only leaves the colony out. Player_Only writes
+    // the name and the colony only.
+    bool Save(TValue_Writer& Writer, bool Map_Only, bool Player_Only) const override;
+    // Answers False (instead of raising) for a short or damaged record.
+    bool Load(TValue_Reader& Reader, bool Player_Only) override;
+    void After_Load() override { Update_Colony(); }
+    void Set_Up_Planet_From_Map(uint16_t Type_Index, const std::string& New_Name,
+                                const TThree_Values& New_Values, float New_Condition,
+                                float New_Detail_Single, int32_t New_Detail_Integer,
+                                uint16_t New_Detail_Word) override;
+
+    // --- identity and colony ---
+    uint16_t Get_Owner() const override;
+    TPlanet_Owner* Get_Planet_Owner() const override { return Colony.get(); }
+    bool Has_Owner_Object() const override { return Colony != nullptr; }
+    bool Has_Planet_Owner() const override { return Colony != nullptr; }
+    bool Is_Colonised() const override { return Has_Planet_Owner(); }
+    bool Is_Uncolonised_Body() const override { return Colony == nullptr; }
+    void Update_Colony() override;
+    void Remove_Colony() override;
+    void Set_Colony(const TPlanet_Owner& Source) override;
+    void Set_Colony_Empire(uint16_t Empire) override;
+    // Empire above 0 makes a colony when there is none; 0 removes it.
+    void Transfer_To_Empire(uint16_t New_Empire) override;
+    void Update_Abilities(uint8_t Kind, int32_t Amount) override;
+    void Clear_Player_Flag() override { Player_Flag = false; }
+    void Set_Name(const std::string& New_Name) override { Name = New_Name; }
+    std::string Get_Colonised_Text() const override;
+    std::string Get_Colonised_Text_2() const override { return Get_Colonised_Text(); }
+
+    // --- the stellar type and its planet details ---
+    void Set_Stellar_Type(uint16_t Index) override { Stellar_Type = Index; }
+    bool Is_Not_Asteroid_Kind() const override;
+    bool Is_Asteroid_Or_Storm_Type() const override { return !Is_Not_Asteroid_Kind(); }
+    bool Is_Planet_Flag_A() const override { return true; }
+    bool Is_Planet_Flag_B() const override { return true; }
+    bool Is_Planet_Flag_C() const override { return true; }
+    bool Is_Planet_Flag_D() const override { return true; }
+    bool Is_Planet_Flag_E() const override { return true; }
+    bool Is_Asteroid_Storm_Or_Planet() const override { return true; }
+    bool Is_Concealable() const override { return true; }
+    uint8_t Get_Atmosphere() const override;
+    uint8_t Get_Physical_Type() const override;
+    uint8_t Get_Planet_Size() const override;
+    uint8_t Get_Atmosphere_Index() const override { return Get_Atmosphere(); }
+    uint8_t Get_Body_Class() const override { return 3; }
+    // Size byte of the planet-size record; 0 outside the table.
+    int32_t Get_Size() const override;
+    std::string Get_Planet_Text_1() const override;
+    std::string Get_Planet_Text_2() const override;
+    std::string Get_Atmosphere_Name() const override;
+    std::string Get_Physical_Type_Name() const override;
+    std::string Get_Planet_Size_Name() const override;
+    std::string Get_Planet_Size_Text() const override;
+    std::string Get_Planet_Size_Text_2() const override { return Get_Planet_Size_Text(); }
+    std::string Get_Type_Description() const override;
+    int32_t Get_Ability_150_Level() const override { return Owner_Ability_150_Max(); }
+
+    // --- values ---
+    // The values are percentages unless the game set-up counts them as
+    // amounts; without a game set-up (the map compiler) they are percentages.
+    // Value K (1..3); another K raises ERange_Error.
+    int32_t Get_Value(int32_t K) const override;
+    // Stores value K within the limits of the game's value mode; a negative
+    // value stores 0. Without game settings there are no limits to apply.
+    void Set_Value(int32_t K, int32_t Value, bool Announce) override;
+    double Get_Value_Total() const override;
+    std::string Get_Value_Text(int32_t K) const override;
+    void Scale_Values(int32_t Percent, bool Announce) override;
+    void Add_To_Values(bool Announce, double Amount) override;
+
+    // --- condition ---
+    float Get_Condition() const override { return Condition; }
+    // Stores the condition, 0 for a negative one and at most 1.5.
+    void Set_Condition(bool Announce, float New_Condition) override;
+    void Change_Condition(bool Announce, double Delta) override;
+    void Scale_Condition(int32_t Percent, bool Announce) override;
+    std::string Get_Condition_Text(bool Short) const override;
+    int32_t Get_Condition_Modifier_A() const override;
+    int32_t Get_Condition_Modifier_B() const override;
+    // Needs the game settings; 0.0 without them.
+    float Get_Condition_Setting() const override;
+
+    // --- details ---
+    std::string Get_Detail_Word_Text() const override;
+    std::string Get_Detail_Single_Text() const override;
+    std::string Get_Detail_Integer_Text() const override;
+    uint16_t Get_Detail_Word() const override { return Detail_Word; }
+    float Get_Detail_Single() const override { return Detail_Single; }
+    int32_t Get_Detail_Integer() const override { return Detail_Integer; }
+
+    // The owner that empire Key last saw here (0 = none remembered).
+    void Set_Remembered_Value(uint16_t Key, uint16_t Value);
+    uint16_t Get_Remembered_Value(uint16_t Key) const;
+
+    TAbilities_Inherent& Get_Own_Abilities() const { return *Own_Abilities; }
+
+protected:
+    int32_t Get_Sort_Size() const override { return Get_Planet_Size(); }
+
+private:
+    std::string Name;
+    TThree_Values Values{};
+    float Condition = 1.0f;
+    float Detail_Single = 0;
+    int32_t Detail_Integer = 0;
+    uint16_t Detail_Word = 0;
+    std::unique_ptr<TPlanet_Owner> Colony;
+    std::unique_ptr<TAbilities_Inherent> Own_Abilities;
+    // The word map: both lists exist, or neither.
+    std::unique_ptr<TWordList> Remembered_Keys;
+    std::unique_ptr<TWordList> Remembered_Values;
+
+    int Condition_Band() const;
+    bool Raw_Mode() const;
+};
