@@ -1,0 +1,56 @@
+#pragma once
+// A picture held in memory as 24-bit colours, and the Windows bitmap (.bmp)
+// files the game's window skins come in. Reading takes the uncompressed
+// layouts (1, 4, 8, 24 and 32 bits, bottom-up or top-down); writing picks an
+// 8-bit palette when the picture has at most 256 colours, else 24 bits.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A colour with red in the low byte, green in the next and blue in the third.
+using TColor = uint32_t;
+
+constexpr TColor Make_Color(uint8_t Red, uint8_t Green, uint8_t Blue) {
+    return static_cast<TColor>(Red) | (static_cast<TColor>(Green) << 8) |
+           (static_cast<TColor>(Blue) << 16);
+}
+constexpr uint8_t Red_Of(TColor C) { return static_cast<uint8_t>(C & 0xFF); }
+constexpr uint8_t Green_Of(TColor C) { return static_cast<uint8_t>((C >> 8) & 0xFF); }
+constexpr uint8_t Blue_Of(TColor C) { return static_cast<uint8_t>((C >> 16) & 0xFF); }
+
+constexpr TColor Color_Black = Make_Color(0, 0, 0);
+constexpr TColor Color_White = Make_Color(255, 255, 255);
+constexpr TColor Color_Green = Make_Color(0, 255, 0);
+constexpr TColor Color_Magenta = Make_Color(255, 0, 255);
+
+class TBitmap {
+public:
+    TBitmap() = default;
+    // Width x Height pixels of Fill; a negative size raises ERange_Error.
+    TBitmap(int32_t Width, int32_t Height, TColor Fill = Color_Black);
+
+    int32_t Width() const { return Bitmap_Width; }
+    int32_t Height() const { return Bitmap_Height; }
+    bool Empty() const { return Bitmap_Width == 0 || Bitmap_Height == 0; }
+    // A pixel outside the picture raises ERange_Error.
+    TColor Pixel(int32_t X, int32_t Y) const;
+    void Set_Pixel(int32_t X, int32_t Y, TColor C);
+    // Fills the part of Left..Right-1 by Top..Bottom-1 that lies inside.
+    void Fill(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, TColor C);
+    void Replace_Color(TColor From, TColor To);
+
+private:
+    size_t Index(int32_t X, int32_t Y) const;
+
+    int32_t Bitmap_Width = 0;
+    int32_t Bitmap_Height = 0;
+    std::vector<TColor> Pixels;
+};
+
+// Reads a bitmap file into Bitmap. False, with Bitmap unchanged, when the file
+// is missing, unreadable, truncated, compressed or not a bitmap.
+bool Load_Bitmap_File(const std::string& File_Name, TBitmap& Bitmap);
+// Writes Bitmap as an uncompressed bottom-up bitmap file; false when the file
+// cannot be written.
+bool Save_Bitmap_File(const std::string& File_Name, const TBitmap& Bitmap);
