@@ -4,6 +4,16 @@
 // component-stream encoding) and loads itself in the same order. While the
 // scrambler (Encrypt.h) is on, strings, Booleans and integers are scrambled
 // value by value; floating-point values never are.
+//
+// Tags: 2, 3, 4 signed integers of 1, 2, 4 bytes (a write takes the smallest
+// that holds the value); 5 the 80-bit extended float; 6 a string of up to
+// 255 characters (1 length byte); 12 a longer string (4-byte length);
+// 8 False; 9 True. A scrambled Cardinal is its 4 bytes alone, without a tag.
+//
+// Reading raises ERead_Error where the stream does not hold the value asked
+// for (a wrong tag, too few bytes left) and ERange_Error where a value does
+// not fit the type read (a byte or word out of range, a float beyond single
+// or double range).
 
 #include "Text_Helpers.h"
 
@@ -16,12 +26,24 @@ class TWordList;
 class TLongintList;
 struct TVector3;
 
+enum : uint8_t {
+    Value_Tag_Int8 = 2,
+    Value_Tag_Int16 = 3,
+    Value_Tag_Int32 = 4,
+    Value_Tag_Extended = 5,
+    Value_Tag_String = 6,
+    Value_Tag_False = 8,
+    Value_Tag_True = 9,
+    Value_Tag_Long_String = 12,
+};
+
 // Collects the bytes of one stream in memory.
 class TValue_Writer {
 public:
     const std::vector<uint8_t>& Bytes() const { return Data; }
     void Write_Raw(const void* Bytes, size_t Count);
     void Write_Tag(uint8_t Tag) { Data.push_back(Tag); }
+    void Reserve(size_t Count) { Data.reserve(Count); }
 
 private:
     std::vector<uint8_t> Data;
@@ -43,31 +65,44 @@ private:
     size_t Offset = 0;
 };
 
+// An integer value as it stands, never scrambled (the scrambler's own key
+// selector is written and read this way).
+void Write_Plain_Integer(TValue_Writer& W, int32_t I);
+int32_t Read_Plain_Integer(TValue_Reader& R);
+
 void Write_Boolean(TValue_Writer& W, bool B);
 void Write_String(TValue_Writer& W, const std::string& S);
 void Write_Byte(TValue_Writer& W, uint8_t B);
 void Write_Word(TValue_Writer& W, uint16_t V);
 void Write_Integer(TValue_Writer& W, int32_t I);
 void Write_LongInt(TValue_Writer& W, int32_t L);
+// Scrambler off: C of 2^31 or more raises ERange_Error.
 void Write_Cardinal(TValue_Writer& W, uint32_t C);
 void Write_Single(TValue_Writer& W, float S);
 void Write_Double(TValue_Writer& W, double D);
 void Write_Vector(TValue_Writer& W, const TVector3& V);
+// Lists of more than 65535 bits or items raise ERange_Error before anything
+// of them is written.
 void Write_BitList(TValue_Writer& W, const TBitList& L);
 bool Write_Strings(TValue_Writer& W, const TString_List& L);
 bool Write_WordList(TValue_Writer& W, const TWordList& L);
 bool Write_LongIntList(TValue_Writer& W, const TLongintList& L);
 
+// A Boolean is tag 8 or 9; any other tag raises ERead_Error.
 bool Read_Boolean(TValue_Reader& R);
+// A string length beyond the bytes left raises ERead_Error.
 std::string Read_String(TValue_Reader& R);
 uint8_t Read_Byte(TValue_Reader& R);
 uint16_t Read_Word(TValue_Reader& R);
 int32_t Read_Integer(TValue_Reader& R);
 int32_t Read_LongInt(TValue_Reader& R);
+// Scrambler off: a negative value raises ERange_Error.
 uint32_t Read_Cardinal(TValue_Reader& R);
+// Floats accept tag 5 or an integer tag.
 float Read_Single(TValue_Reader& R);
 double Read_Double(TValue_Reader& R);
 void Read_Vector(TValue_Reader& R, TVector3& V);
+// The list reads replace L only when the whole list was read.
 void Read_BitList(TValue_Reader& R, TBitList& L);
 bool Read_Strings(TValue_Reader& R, TString_List& L);
 bool Read_WordList(TValue_Reader& R, TWordList& L);
@@ -76,9 +111,11 @@ bool Read_LongIntList(TValue_Reader& R, TLongintList& L);
 bool Assign_Strings(TString_List& Dest, const TString_List& Source);
 bool Assign_WordList(TWordList& Dest, const TWordList& Source);
 
-// Puts a finished stream into File_Name: one zlib stream when Compress is
-// set, the bytes as they are otherwise. The file is written beside the target
-// and renamed over it only when complete, so a failure never loses or
-// truncates an earlier file; any failure answers False.
+// Puts a finished stream into File_Name: one zlib stream (default level)
+// when Compress is set, the bytes as they are otherwise. The file is written
+// beside the target and renamed over it only when complete, so a failure
+// never loses or truncates an earlier file. A file that cannot be created
+// raises EFile_Error; a failed write, close or rename answers False.
+// A target that exists but is no regular file (a device) is written in place.
 bool Save_Stream_To_File(const std::string& File_Name, const TValue_Writer& Writer,
                          bool Compress = true);
