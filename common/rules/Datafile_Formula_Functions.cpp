@@ -180,7 +180,8 @@ TValue Execute(uint16_t Id, const TFormula_Object_Pointers& O, const TValue& P1,
 
 uint16_t Lookup_Builtin_Function(std::string_view Name, int32_t& Parameter_Count) {
     for (uint16_t id = 1; id <= Builtin_Function_Count; ++id) {
-        if (Same_Text(Main_Text(47, id), Name)) {
+        const std::string& text = Main_Text(47, id);
+        if (!text.empty() && Same_Text(text, Name)) {
             Parameter_Count = Parameter_Counts[id];
             return id;
         }

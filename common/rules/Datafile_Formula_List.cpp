@@ -2,6 +2,7 @@
 
 #include "Datafile_Main_Strings.h"
 #include "Error_Report.h"
+#include "Io.h"
 #include "Path_Settings.h"
 
 std::unique_ptr<TFormula_List> Formula_List;
@@ -68,6 +69,23 @@ int32_t TFormula_List::Read_Formula_Field(const std::string& Field_Name,
         return 0;
     }
     return index;
+}
+
+void TFormula_List::Write_Formula_Ref(TValue_Writer& Writer, int32_t Index) const {
+    const bool present = Index >= 1 && Index <= Count();
+    Write_Boolean(Writer, present);
+    if (!present) return;
+    Write_String(Writer, Entries[Index].Text);
+    Write_String(Writer, Entries[Index].Name);
+}
+
+bool TFormula_List::Read_Formula_Ref(TValue_Reader& Reader, int32_t& Index) {
+    Index = 0;
+    if (!Read_Boolean(Reader)) return false;
+    const std::string text = Read_String(Reader);
+    const std::string name = Read_String(Reader);
+    std::string error;
+    return Add_Formula(name, text, error, Index);
 }
 
 void TFormula_List_Data_File_Loader::Process_Record(int32_t) {

@@ -1,5 +1,7 @@
 #include "Datafile_Formula_List.h"
 
+#include "Encrypt.h"
+#include "Io.h"
 #include "Path_Settings.h"
 #include "Test_Support.h"
 
@@ -141,6 +143,59 @@ TEST_F(Formula_List_Test, A_Bad_Formulas_File_Is_Reported_And_Fails) {
     EXPECT_EQ(Formula_List->Count(), 2);
     EXPECT_EQ(Formula_List->Find_By_Name("Same text"), 0);
     Free_Formula_List();
+}
+
+TEST_F(Formula_List_Test, References_Are_Written_As_Text_And_Name) {
+    TEncrypt_State_Guard guard;
+    TValue_Writer unused;
+    Encrypt_Start_Write(unused, false);
+    Add("Ab", "1 + 2");
+    TValue_Writer writer;
+    List.Write_Formula_Ref(writer, 1);
+    List.Write_Formula_Ref(writer, 0);
+    List.Write_Formula_Ref(writer, 2);
+    const std::vector<uint8_t> expected = {9, 6, 5, '1', ' ', '+', ' ', '2', 6, 2, 'A', 'b', 8, 8};
+    EXPECT_EQ(writer.Bytes(), expected);
+
+    // Read into a list that already holds the text elsewhere: its own index.
+    TFormula_List other;
+    std::string error;
+    int32_t index = 0;
+    other.Add_Formula("First", "7", error, index);
+    other.Add_Formula("Same", "1 + 2", error, index);
+    TValue_Reader reader(writer.Bytes());
+    EXPECT_TRUE(other.Read_Formula_Ref(reader, index));
+    EXPECT_EQ(index, 2);
+    EXPECT_FALSE(other.Read_Formula_Ref(reader, index));
+    EXPECT_EQ(index, 0);
+    EXPECT_FALSE(other.Read_Formula_Ref(reader, index));
+    EXPECT_TRUE(reader.At_End());
+    EXPECT_THROW(other.Read_Formula_Ref(reader, index), ERead_Error);
+}
+
+TEST_F(Formula_List_Test, References_Survive_The_Scrambler) {
+    TEncrypt_State_Guard guard;
+    Add("Cost", "10 * [level]");
+    Add("Bad", "Max(1)", false);
+    TValue_Writer writer;
+    Encrypt_Start_Write(writer, true);
+    List.Write_Formula_Ref(writer, 1);
+    List.Write_Formula_Ref(writer, 2);
+    List.Write_Formula_Ref(writer, 5);
+    const std::string bytes(writer.Bytes().begin(), writer.Bytes().end());
+    EXPECT_EQ(bytes.find("level"), std::string::npos);
+
+    TFormula_List fresh;
+    TValue_Reader reader(writer.Bytes());
+    Decrypt_Start_Read(reader, true);
+    int32_t index = -1;
+    EXPECT_TRUE(fresh.Read_Formula_Ref(reader, index));
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(fresh.Get_Name(1), "Cost");
+    EXPECT_FALSE(fresh.Read_Formula_Ref(reader, index)); // written whole, fails to parse again
+    EXPECT_EQ(fresh.Get_Text(2), "Max(1)");
+    EXPECT_FALSE(fresh.Read_Formula_Ref(reader, index));
+    EXPECT_TRUE(reader.At_End());
 }
 
 } // namespace
