@@ -6,9 +6,21 @@
 #include "File_System.h"
 #include "Path_Settings.h"
 
+#ifdef STARHOLD_GUI
+#include "Qt_User_Report.h"
+#endif
+
 #include <iostream>
 
-int main() {
+int main(int argc, char** argv) {
+#ifdef STARHOLD_GUI
+    // Error lists and messages open windows where a display exists; without
+    // one they go to standard error.
+    const TWindow_Report_Session windows(argc, argv);
+#else
+    (void)argc;
+    (void)argv;
+#endif
     Base_Folder = Program_Folder() + "../../";
     Path_Settings = std::make_unique<TPath_Settings>();
     Main_Strings = std::make_unique<TDatafile_Main_Strings>();

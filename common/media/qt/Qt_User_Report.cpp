@@ -1,0 +1,49 @@
+#include "Qt_User_Report.h"
+
+#include "Dlg_List.h"
+#include "Qt_Canvas.h"
+#include "Qt_Dlg_List_Window.h"
+
+#include <QMessageBox>
+
+#include <cstdlib>
+
+void TQt_User_Report::Show_List(const TString_List& Lines, const std::string& Title) {
+    if (!QApplication::instance()) {
+        TStandard_Error_Report().Show_List(Lines, Title);
+        return;
+    }
+    TDlg_List dialog;
+    dialog.Load_Skin(); // a missing skin leaves the plain look
+    QImage measure(1, 1, QImage::Format_RGB32);
+    TQt_Canvas canvas(measure);
+    dialog.Show_List(canvas, Lines, Title, 0);
+    TQt_Dlg_List_Window window(dialog);
+    window.exec();
+}
+
+void TQt_User_Report::Show_Message(const std::string& Title, const std::string& Text) {
+    if (!QApplication::instance()) {
+        TStandard_Error_Report().Show_Message(Title, Text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, To_QString(Title), To_QString(Text), QMessageBox::Ok);
+    box.exec();
+}
+
+bool Display_Exists() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+TWindow_Report_Session::TWindow_Report_Session(int& Argc, char** Argv) {
+    if (!Display_Exists()) return;
+    if (!QApplication::instance()) Application = std::make_unique<QApplication>(Argc, Argv);
+    Previous = Set_User_Report(std::make_unique<TQt_User_Report>());
+    Installed = true;
+}
+
+TWindow_Report_Session::~TWindow_Report_Session() {
+    if (Installed) Set_User_Report(std::move(Previous));
+}
