@@ -377,8 +377,29 @@ void TFormula_Block::Add_Debug_Lines(TString_List& Lines, const std::string& Ind
 void TFormula_Block::Evaluate(const TFormula_Variable_List* Variables,
                               const TFormula_Object_Pointers& Objects,
                               TFormula_Value& Value) const {
-    Value = TFormula_Value::Long(0);
-    const bool trace = Debug_Flags[6];
+    if (Debug_Flags[6]) {
+        Evaluate_Traced(Variables, Objects, Value);
+        return;
+    }
+    Value.Set_Long(0);
+    uint16_t pending = 0;
+    TFormula_Value operand;
+    for (const TFormula_Word_Ptr& w : Words) {
+        if (const uint16_t code = w->Operator_Code()) {
+            pending = code;
+        } else if (pending) {
+            w->Evaluate(Variables, Objects, operand);
+            Apply_Formula_Operator(pending, Value, operand);
+        } else {
+            w->Evaluate(Variables, Objects, Value);
+        }
+    }
+}
+
+void TFormula_Block::Evaluate_Traced(const TFormula_Variable_List* Variables,
+                                     const TFormula_Object_Pointers& Objects,
+                                     TFormula_Value& Value) const {
+    Value.Set_Long(0);
     std::string line;
     const TFormula_Word* pending = nullptr;
     TFormula_Value operand;
@@ -388,13 +409,12 @@ void TFormula_Block::Evaluate(const TFormula_Variable_List* Variables,
         } else if (pending) {
             w->Evaluate(Variables, Objects, operand);
             Apply_Formula_Operator(pending->Operator_Code(), Value, operand);
-            if (trace)
-                line += pending->Get_Text() + " " + Formula_Value_To_Text(operand) + " = " +
-                        Formula_Value_To_Text(Value);
+            line += pending->Get_Text() + " " + Formula_Value_To_Text(operand) + " = " +
+                    Formula_Value_To_Text(Value);
         } else {
             w->Evaluate(Variables, Objects, Value);
-            if (trace) line += Formula_Value_To_Text(Value) + " ";
+            line += Formula_Value_To_Text(Value) + " ";
         }
     }
-    if (trace) Write_Debug_Log(7, "  " + line);
+    Write_Debug_Log(7, "  " + line);
 }

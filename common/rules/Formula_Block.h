@@ -37,6 +37,9 @@ public:
     std::vector<TFormula_Word_Ptr> Words;
 
 private:
+    // The same with the debug line of the formula switch.
+    void Evaluate_Traced(const TFormula_Variable_List* Variables,
+                         const TFormula_Object_Pointers& Objects, TFormula_Value& Value) const;
     bool Parse_Nested(std::string_view Text, std::string& Error, int32_t Depth);
     bool Add_Word(std::string_view Word, std::string& Error);
     bool Add_Function(const std::string& Call, std::string& Error, int32_t Depth);

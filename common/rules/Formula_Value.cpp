@@ -35,24 +35,11 @@ double Finite(double V) {
     return V;
 }
 
+// The result keeps the left operand's kind, whatever it is.
 void Set_Long(TFormula_Value& V, int32_t N) {
     V.Value_Real = 0.0;
     V.Value_String.clear();
     V.Value_Long = N;
-}
-
-void Set_Real(TFormula_Value& V, double R) {
-    V.Value_Kind = Formula_Kind_Real;
-    V.Value_Real = R;
-    V.Value_String.clear();
-    V.Value_Long = 0;
-}
-
-void Set_Boolean(TFormula_Value& V, bool B) {
-    V.Value_Kind = Formula_Kind_Boolean;
-    V.Value_Real = 0.0;
-    V.Value_String.clear();
-    V.Value_Long = B ? 1 : 0;
 }
 
 // Neither operand is real: the result keeps the left operand's kind.
@@ -74,7 +61,7 @@ void Apply_Whole(uint16_t Code, TFormula_Value& Left, const TFormula_Value& Righ
         Set_Long(Left, long_left ? Checked_Mul(Left.Value_Long, Right.Value_Long) : 0);
         return;
     case Formula_Op_Divide:
-        Set_Real(Left, long_left && Right.Value_Long != 0
+        Left.Set_Real(long_left && Right.Value_Long != 0
                            ? static_cast<double>(Left.Value_Long) / Right.Value_Long
                            : 0.0);
         return;
@@ -96,7 +83,7 @@ void Apply_Real(uint16_t Code, TFormula_Value& Left, const TFormula_Value& Right
     case Formula_Op_Divide: result = r == 0.0 ? 0.0 : Finite(l / r); break;
     case Formula_Op_Power: result = Finite(std::pow(l, r)); break;
     }
-    Set_Real(Left, result);
+    Left.Set_Real(result);
 }
 
 template <typename T> bool Compare(uint16_t Code, const T& l, const T& r) {
@@ -142,6 +129,6 @@ void Apply_Formula_Operator(uint16_t Code, TFormula_Value& Left, const TFormula_
         else
             Apply_Whole(Code, Left, Right);
     } else if (Code >= Formula_Op_And && Code <= Formula_Op_Less_Equal) {
-        Set_Boolean(Left, Apply_Logic(Code, Left, Right));
+        Left.Set_Boolean(Apply_Logic(Code, Left, Right));
     }
 }

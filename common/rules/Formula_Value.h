@@ -48,6 +48,27 @@ struct TFormula_Value {
         return {Formula_Kind_String, 0.0, std::move(S), 0};
     }
 
+    // In-place setters: the evaluation reuses one value per word instead of
+    // building and moving temporaries.
+    void Set_Real(double V) {
+        Value_Kind = Formula_Kind_Real;
+        Value_Real = V;
+        Value_String.clear();
+        Value_Long = 0;
+    }
+    void Set_Long(int32_t V) {
+        Value_Kind = Formula_Kind_Long;
+        Value_Real = 0.0;
+        Value_String.clear();
+        Value_Long = V;
+    }
+    void Set_Boolean(bool B) {
+        Value_Kind = Formula_Kind_Boolean;
+        Value_Real = 0.0;
+        Value_String.clear();
+        Value_Long = B ? 1 : 0;
+    }
+
     // The value used where a number is read as a real: a real's own number,
     // a long's number, 0 for every other kind.
     double As_Double() const {

@@ -12,10 +12,10 @@
 
 class TFormula_Variable_List {
 public:
-    int32_t Count() const { return static_cast<int32_t>(Entries.size()); }
+    int32_t Count() const { return Used; }
     // Appends Name, lower-cased, with Value as a long.
     void Add(std::string_view Name, int32_t Value);
-    void Clear() { Entries.clear(); }
+    void Clear() { Used = 0; }
     // The value of the last variable named exactly Name (already lower case);
     // nullptr when none has that name.
     const TFormula_Value* Find(std::string_view Name) const;
@@ -25,5 +25,8 @@ private:
         std::string Name;
         TFormula_Value Value;
     };
+    // Entries past Used are kept for reuse: a list cleared and filled again
+    // for every evaluation then allocates nothing.
     std::vector<TEntry> Entries;
+    int32_t Used = 0;
 };

@@ -58,7 +58,7 @@ void TFormula_Word_Constant_Real::Add_Debug_Lines(TString_List& Lines,
 void TFormula_Word_Constant_Real::Evaluate(const TFormula_Variable_List*,
                                            const TFormula_Object_Pointers&,
                                            TFormula_Value& Result) const {
-    Result = TFormula_Value::Real(Value);
+    Result.Set_Real(Value);
 }
 
 std::string TFormula_Word_Constant_Long::Get_Text() const { return Integer_To_Text(Value); }
@@ -71,7 +71,7 @@ void TFormula_Word_Constant_Long::Add_Debug_Lines(TString_List& Lines,
 void TFormula_Word_Constant_Long::Evaluate(const TFormula_Variable_List*,
                                            const TFormula_Object_Pointers&,
                                            TFormula_Value& Result) const {
-    Result = TFormula_Value::Long(Value);
+    Result.Set_Long(Value);
 }
 
 std::string TFormula_Word_Constant_Boolean::Get_Text() const { return Get_Boolean_Text(Value); }
@@ -84,7 +84,7 @@ void TFormula_Word_Constant_Boolean::Add_Debug_Lines(TString_List& Lines,
 void TFormula_Word_Constant_Boolean::Evaluate(const TFormula_Variable_List*,
                                               const TFormula_Object_Pointers&,
                                               TFormula_Value& Result) const {
-    Result = TFormula_Value::Boolean(Value);
+    Result.Set_Boolean(Value);
 }
 
 std::string TFormula_Word_Constant_String::Get_Text() const { return '"' + Value + '"'; }
@@ -114,7 +114,7 @@ void TFormula_Word_Variable::Evaluate(const TFormula_Variable_List* Variables,
     if (found)
         Result = *found;
     else
-        Result = TFormula_Value::Real(0.0);
+        Result.Set_Real(0.0);
 }
 
 TFormula_Word_Function::TFormula_Word_Function(std::string Name, uint16_t Function_Id)
@@ -175,5 +175,5 @@ void TFormula_Word_Block::Evaluate(const TFormula_Variable_List* Variables,
     if (Block)
         Block->Evaluate(Variables, Objects, Result);
     else
-        Result = TFormula_Value::Real(0.0);
+        Result.Set_Real(0.0);
 }
