@@ -228,7 +228,10 @@ void TSpace_Object::Get_Zero_Amounts_C(TResource_Amounts& Costs) { Clear_Resourc
 void TSpace_Object::Clear_Amounts(TFive_Doubles& Amounts) { Clear_Three_Doubles(Amounts); }
 
 void TSpace_Object::Transfer_To_Empire(uint16_t New_Empire) {
-    if (New_Empire == Get_Owner()) return;
+    if (New_Empire != Get_Owner()) Apply_Transfer(New_Empire);
+}
+
+void TSpace_Object::Apply_Transfer(uint16_t New_Empire) {
     Set_Colony_Empire(New_Empire);
     Reset_Owner_State(0, 0, 1, 1, 1);
     Adjust_Stored_Value(-10000000, 0);

@@ -161,6 +161,10 @@ public:
 #undef SO_NONE
 
 protected:
+    // The steps of a change of owner to New_Empire, for a kind that has
+    // already changed its owner record itself.
+    void Apply_Transfer(uint16_t New_Empire);
+
     // The stored abilities, owner kind 19; owned.
     std::unique_ptr<TAbilities_Inherent> Abilities;
 };

@@ -179,13 +179,16 @@ void TPlanet::Set_Colony_Empire(uint16_t Empire) {
 }
 
 void TPlanet::Transfer_To_Empire(uint16_t New_Empire) {
+    // The colony made or removed here already carries the new owner, so the
+    // base's "same owner, nothing to do" test must see the owner from before.
+    if (New_Empire == Get_Owner()) return;
     if (New_Empire > 0 && !Colony) {
         const TPlanet_Owner New_Colony(New_Empire);
         Set_Colony(New_Colony);
     } else if (New_Empire == 0 && Colony) {
         Remove_Colony();
     }
-    TSpace_Object::Transfer_To_Empire(New_Empire);
+    Apply_Transfer(New_Empire);
 }
 
 void TPlanet::Update_Abilities(uint8_t Kind, int32_t Amount) {
