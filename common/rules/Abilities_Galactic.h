@@ -118,5 +118,4 @@ private:
     int32_t Location = 0;
     uint8_t Source_Kind = 0;
     TSource Source;
-    bool Gathering_Own = false; // guards a source that leads back to this object
 };

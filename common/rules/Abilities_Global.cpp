@@ -1,0 +1,217 @@
+#include "Abilities_Global.h"
+
+#include "Abilities_Const.h"
+#include "Checked_Math.h"
+#include "Datafile_GameSettings.h"
+#include "Datafile_Main_Strings.h"
+#include "Empire_List.h"
+#include "SolarSystemList.h"
+#include "SolarSystem.h"
+
+#include <cmath>
+#include <utility>
+
+TAbilities_Result_List_Rec Ability_Results;
+
+namespace {
+constexpr int32_t Result_Growth = 50;
+constexpr int Abilities_Inherent_Group = 5;
+
+// What the running gathering already holds; see Is_Ability_Already_Gathered.
+std::set<std::tuple<int32_t, int32_t, int32_t>> Gathered;
+int Query_Depth = 0;
+
+// Entries of type 0 leave the list; the others keep their order.
+void Compact(TAbilities_Result_List_Rec& List) {
+    int32_t kept = 0;
+    for (int32_t i = 1; i <= List.Count; ++i) {
+        if (List.Items[static_cast<size_t>(i)].Ability_Type == 0) continue;
+        ++kept;
+        if (kept != i)
+            List.Items[static_cast<size_t>(kept)] = std::move(List.Items[static_cast<size_t>(i)]);
+    }
+    List.Count = kept;
+}
+
+bool Same_Group(const TAbility_Result_Record& A, const TAbility_Result_Record& B) {
+    return A.Ability_Type == B.Ability_Type && A.Empire == B.Empire && A.Scope == B.Scope;
+}
+
+bool In_Reach(const TAbility_Result_Record& Entry, int32_t Location, bool Ranged) {
+    if (Location == 0) return true;
+    if (!Ranged) return Entry.Location == Location;
+    return TGame_Settings::Location_Distance(Entry.Location, Location) <= Entry.Range;
+}
+
+bool Admitted(const TAbility_Result_Record& Entry, int32_t Location, uint16_t Empire) {
+    const uint8_t scope = Entry.Scope;
+    if (scope < 3 || scope > Ability_Scope_Count) return false;
+    // Scopes come in runs of four: anyone, own empire, other empires, enemies.
+    const int who = (scope - 3) % 4;
+    if (scope <= 6 && !In_Reach(Entry, Location, false)) return false;
+    if (scope >= 7 && scope <= 10 && !In_Reach(Entry, Location, true)) return false;
+    switch (who) {
+    case 0: return true;
+    case 1: return Entry.Empire == Empire;
+    case 2: return Entry.Empire != Empire;
+    default: return Is_Enemy_Empire(Empire, Entry.Empire);
+    }
+}
+
+std::string Value_Text(float V) {
+    const double v = V;
+    return Float_To_Text_Formatted(v, TFloat_Format::Number, 18, std::trunc(v) == v ? 0 : 1);
+}
+} // namespace
+
+TAbility_Result_Record& TAbilities_Result_List_Rec::Item(int32_t I) {
+    Range_Check(I, 1, Count);
+    return Items[static_cast<size_t>(I)];
+}
+
+const TAbility_Result_Record& TAbilities_Result_List_Rec::Item(int32_t I) const {
+    Range_Check(I, 1, Count);
+    return Items[static_cast<size_t>(I)];
+}
+
+void Reset_Ability_Results() {
+    Ability_Results.Count = 0;
+    Ability_Results.Capacity = 0;
+    Gathered.clear();
+}
+
+void Reserve_Ability_Results(int32_t N) {
+    auto& list = Ability_Results;
+    list.Count = Checked_Add(list.Count, N);
+    if (list.Count > list.Capacity) {
+        list.Capacity = Checked_Add(list.Count, Result_Growth);
+        list.Items.resize(static_cast<size_t>(list.Capacity) + 1);
+    }
+}
+
+void Append_Ability_Result(const TAbility_Result_Record& Result, int32_t Copies) {
+    if (Copies <= 0) return;
+    const int32_t first = Ability_Results.Count + 1;
+    Reserve_Ability_Results(Copies);
+    for (int32_t i = first; i <= Ability_Results.Count; ++i)
+        Ability_Results.Items[static_cast<size_t>(i)] = Result;
+    Mark_Ability_Gathered(Result.Source_ID, Result.Holder_ID, Result.Ability_Index);
+}
+
+void Mark_Ability_Gathered(int32_t Source, int32_t Holder, int32_t Index) {
+    Gathered.emplace(Source, Holder, Index);
+}
+
+bool Is_Ability_Already_Gathered(int32_t Source, int32_t Holder, int32_t Index) {
+    return Gathered.count({Source, Holder, Index}) != 0;
+}
+
+void Add_Scoped_Ability_Results(const TAbilities_Result_List_Rec& List, int32_t Location,
+                                uint16_t Empire) {
+    for (int32_t i = 1; i <= List.Count; ++i) {
+        const auto& entry = List.Items[static_cast<size_t>(i)];
+        if (!Admitted(entry, Location, Empire)) continue;
+        if (Is_Ability_Already_Gathered(entry.Source_ID, entry.Holder_ID, entry.Ability_Index))
+            continue;
+        Append_Ability_Result(entry);
+    }
+}
+
+void Remove_Duplicate_Ability_Results(TAbilities_Result_List_Rec& List) {
+    bool dropped = false;
+    for (int32_t i = 1; i <= List.Count; ++i) {
+        const auto& first = List.Items[static_cast<size_t>(i)];
+        if (first.Ability_Type == 0 || !Is_Single_Instance_Ability_Type(first.Ability_Type))
+            continue;
+        for (int32_t j = i + 1; j <= List.Count; ++j) {
+            auto& later = List.Items[static_cast<size_t>(j)];
+            if (Same_Group(first, later)) {
+                later.Ability_Type = 0;
+                dropped = true;
+            }
+        }
+    }
+    if (dropped) Compact(List);
+}
+
+void Combine_Ability_Results(TAbilities_Result_List_Rec& List) {
+    bool changed = false;
+    for (int32_t i = 1; i <= List.Count; ++i) {
+        auto& first = List.Items[static_cast<size_t>(i)];
+        if (first.Ability_Type == 0) continue;
+        const auto [rule_1, rule_2] = Get_Ability_Combine_Rules(first.Ability_Type);
+        const uint8_t rules[2] = {rule_1, rule_2};
+        for (int32_t j = i + 1; j <= List.Count; ++j) {
+            auto& later = List.Items[static_cast<size_t>(j)];
+            if (!Same_Group(first, later) || !Same_Text(first.Description, later.Description))
+                continue;
+            auto merged = first.Values;
+            bool merge = true;
+            for (size_t k = 0; k < 2 && merge; ++k) {
+                const float v = later.Values[k];
+                switch (rules[k]) {
+                case Combine_Must_Match:
+                    merge = first.Values[k] == v && Same_Text(first.Value_Texts[k], later.Value_Texts[k]);
+                    break;
+                case Combine_Sum: merged[k] += v; break;
+                case Combine_Larger: if (v > merged[k]) merged[k] = v; break;
+                case Combine_Smaller: if (v < merged[k]) merged[k] = v; break;
+                default: break;
+                }
+            }
+            if (merge) {
+                first.Values = merged;
+                later.Ability_Type = 0;
+            }
+            changed = true;
+        }
+    }
+    if (changed) Compact(List);
+}
+
+std::string Describe_Ability_Result(const std::string& Template, const TAbility_Result_Record& Result) {
+    const auto placeholder = [](int I) { return Main_Text(Abilities_Inherent_Group, I); };
+    std::string s = Template;
+    const auto fill = [&s, &placeholder](int I, const std::string& Text) {
+        const std::string p = placeholder(I);
+        if (!p.empty()) s = Replace_Text(s, p, Text);
+    };
+    fill(10, Value_Text(Result.Values[0]));
+    fill(11, Value_Text(Result.Values[1]));
+    if (Result.Empire != 0 && Main_Empire_List)
+        if (const TEmpire* empire = Main_Empire_List->Get_Empire(Result.Empire))
+            fill(12, Trim_Text(empire->Full_Name));
+    if (System_List && Result.System >= 1 && Result.System <= System_List->Count())
+        if (const TSystem* system = System_List->Get_System(Result.System))
+            fill(13, system->Get_Name());
+    if (Result.Location > 0) fill(14, TGame_Settings::Get_Location_Coordinates_Text(Result.Location));
+    return s;
+}
+
+bool Is_Enemy_Empire(uint16_t Q, uint16_t E) {
+    if (E == Q || !Main_Empire_List) return false;
+    const TEmpire* own = Main_Empire_List->Get_Empire(Q);
+    if (!own) return false;
+    // Treaties belong to the political records of a running game; of them the
+    // empire records carry only the alliance, so sharing one is what spares E.
+    const TEmpire* other = Main_Empire_List->Get_Empire(E);
+    return !(other && own->Alliance_Number != 0 && own->Alliance_Number == other->Alliance_Number);
+}
+
+TAbility_Query_Scope::TAbility_Query_Scope() : Nested(Query_Depth > 0) {
+    if (Nested) {
+        // The outer query's list moves aside whole; the inner one starts empty.
+        Outer_Results = std::exchange(Ability_Results, TAbilities_Result_List_Rec{});
+        Outer_Marks = std::exchange(Gathered, {});
+    }
+    ++Query_Depth;
+    Reset_Ability_Results();
+}
+
+TAbility_Query_Scope::~TAbility_Query_Scope() {
+    --Query_Depth;
+    if (Nested) {
+        Ability_Results = std::move(Outer_Results);
+        Gathered = std::move(Outer_Marks);
+    }
+}
