@@ -1,0 +1,292 @@
+#include "Abilities_Inherent.h"
+
+#include "Abilities_Const.h"
+#include "Abilities_Global.h"
+#include "Checked_Math.h"
+#include "Data_File_Loader.h"
+#include "Datafile_Formula_Line.h"
+#include "Datafile_Formula_List.h"
+#include "Datafile_Main_Strings.h"
+#include "Empire_List.h"
+#include "Global.h"
+#include "Io.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr int Group = 5;
+constexpr int Formula_References = 2;
+
+// Text indices of the field names of one mode: count, then type,
+// description, scope, range, value 1, value 2 of ability i.
+struct TField_Texts {
+    int Count, Type, Description, Scope, Range, Value_1, Value_2;
+};
+constexpr TField_Texts Mode_Fields[3] = {
+    {1, 3, 4, 5, 6, 7, 8},
+    {15, 16, 17, 18, 19, 20, 21},
+    {23, 24, 25, 26, 27, 28, 29},
+};
+
+class TAbility_Field_Names {
+public:
+    TAbility_Field_Names(int Mode, int32_t Number) : Mode(Mode), Number(Integer_To_Text(Number)) {}
+    std::string Name(int TField_Texts::*Field, int32_t I = 0) const {
+        if (Mode < 0 || Mode > 2) return {};
+        std::string s = Main_Text(Group, Mode_Fields[Mode].*Field);
+        if (Mode != 0) s = Replace_Text(s, Main_Text(Group, 22), Number);
+        if (Field != &TField_Texts::Count) s = Replace_Text(s, Main_Text(Group, 2), Integer_To_Text(I));
+        return s;
+    }
+
+private:
+    int Mode;
+    std::string Number;
+};
+
+// The last entry of First..Last whose name equals Text ignoring case; 0 when
+// none. An empty text names nothing (some types have no name).
+template <typename TName>
+int Last_Named(const std::string& Text, int First, int Last, TName&& Name_Of) {
+    if (Text.empty()) return 0;
+    int found = 0;
+    for (int i = First; i <= Last; ++i)
+        if (Same_Text(Name_Of(i), Text)) found = i;
+    return found;
+}
+
+TFormula_Line* Formula(int32_t Index) {
+    return Formula_List ? Formula_List->Get_Formula(Index) : nullptr;
+}
+
+// A formula's number without evaluating it when it is a constant.
+template <typename TPrepare> double Number_Of(TFormula_Line& F, TPrepare&& Prepare) {
+    switch (F.Constant_Kind) {
+    case Formula_Constant_None: Prepare(F); return F.Evaluate_As_Real();
+    case Formula_Constant_Long: return F.Constant_Long;
+    case Formula_Constant_Real: return F.Constant_Real;
+    default: return 0.0;
+    }
+}
+// Results keep values as singles; a value beyond a single's range would not
+// survive the narrowing, so it is refused like any other overflow.
+float To_Single(double V) {
+    if (std::isfinite(V) && std::fabs(V) > std::numeric_limits<float>::max()) throw ERange_Error();
+    return static_cast<float>(V);
+}
+} // namespace
+
+TAbilities_Inherent::TAbilities_Inherent(const void* Owner, uint8_t Owner_Kind)
+    : TAbilities_Base(Owner, Owner_Kind) {}
+
+void TAbilities_Inherent::Set_Count(int32_t N) {
+    const auto n = static_cast<size_t>(Range_Check(N, int32_t{0}, INT32_MAX));
+    // New entries are value-initialised: cleared, with range formula 0.
+    Abilities.resize(n);
+    Durations.resize(n);
+    Count = N;
+}
+
+TAbility_Record TAbilities_Inherent::Get_Ability(int32_t I) const {
+    return Abilities[static_cast<size_t>(Range_Check(I, 1, Count) - 1)];
+}
+
+TAbility_Duration_Rec TAbilities_Inherent::Get_Duration(int32_t I) const {
+    return Durations[static_cast<size_t>(Range_Check(I, 1, Count) - 1)];
+}
+
+TAbility_Record& TAbilities_Inherent::Ability(int32_t I) {
+    return Abilities[static_cast<size_t>(Range_Check(I, 1, Count) - 1)];
+}
+
+TAbility_Duration_Rec& TAbilities_Inherent::Duration(int32_t I) {
+    return Durations[static_cast<size_t>(Range_Check(I, 1, Count) - 1)];
+}
+
+void TAbilities_Inherent::Assign(const TAbilities_Inherent& Source) {
+    if (&Source == this) return;
+    Set_Count(Source.Count);
+    for (size_t i = 0; i < Abilities.size(); ++i) {
+        Assign_Ability_Record(Abilities[i], Source.Abilities[i]);
+        Assign_Ability_Duration(Durations[i], Source.Durations[i]);
+    }
+}
+
+bool TAbilities_Inherent::Save(TValue_Writer& Writer) const {
+    Write_Byte(Writer, Range_Cast<uint8_t>(Count));
+    for (size_t i = 0; i < Abilities.size(); ++i) {
+        const auto& a = Abilities[i];
+        Write_Word(Writer, a.Ability_Type);
+        Write_String(Writer, a.Description);
+        Write_Byte(Writer, a.Scope);
+        Write_LongInt(Writer, a.Range_Formula);
+        Write_Byte(Writer, Formula_References);
+        for (int32_t f : a.Value_Formulas) {
+            if (Formula_List)
+                Formula_List->Write_Formula_Ref(Writer, f);
+            else
+                Write_Boolean(Writer, false);
+        }
+        Write_Byte(Writer, Durations[i].Kind);
+        Write_LongInt(Writer, Durations[i].Amount_Left);
+    }
+    return true;
+}
+
+bool TAbilities_Inherent::Load(TValue_Reader& Reader) {
+    Set_Count(Read_Byte(Reader));
+    for (size_t i = 0; i < Abilities.size(); ++i) {
+        auto& a = Abilities[i];
+        a.Ability_Type = Read_Word(Reader);
+        a.Description = Read_String(Reader);
+        a.Scope = Read_Byte(Reader);
+        a.Range_Formula = Read_LongInt(Reader);
+        const int references = Version_At_Least("0.82") ? Read_Byte(Reader) : Formula_References;
+        if (references > Formula_References) throw ERange_Error();
+        for (int k = 0; k < references; ++k) {
+            int32_t index = 0;
+            if (Formula_List) {
+                Formula_List->Read_Formula_Ref(Reader, index);
+            } else if (Read_Boolean(Reader)) {
+                Read_String(Reader);
+                Read_String(Reader);
+            }
+            a.Value_Formulas[static_cast<size_t>(k)] = index;
+        }
+        Durations[i].Kind = Read_Byte(Reader);
+        Durations[i].Amount_Left = Read_LongInt(Reader);
+    }
+    return true;
+}
+
+void TAbilities_Inherent::Read_From_Data_File(int Mode, int32_t Number,
+                                              const TData_File_Callbacks& Callbacks,
+                                              bool Report_Missing) {
+    const TAbility_Field_Names names(Mode, Number);
+    Set_Count(0);
+    std::string value;
+    const std::string count_field = names.Name(&TField_Texts::Count);
+    int32_t n = 0;
+    if (Callbacks.Find_Field(count_field, value, Report_Missing)) n = Parse_Word(value);
+    // The ability block keeps the count in one byte: say so now rather than
+    // fail when the compiled map is written.
+    if (n > Max_Saved_Abilities) Callbacks.Report_Bad_Value(value, count_field);
+    Set_Count(n);
+
+    for (int32_t i = 1; i <= n; ++i) {
+        auto& a = Abilities[static_cast<size_t>(i - 1)];
+        Durations[static_cast<size_t>(i - 1)] = {};
+
+        const std::string type_field = names.Name(&TField_Texts::Type, i);
+        if (Callbacks.Find_Field(type_field, value, Report_Missing)) {
+            a.Ability_Type = static_cast<uint16_t>(Last_Named(
+                Parse_String(value), 1, Ability_Type_Count - 1,
+                [](int t) { return Get_Ability_Type_Name(static_cast<uint16_t>(t)); }));
+            if (a.Ability_Type == 0) Callbacks.Report_Bad_Value(value, type_field);
+        }
+        if (a.Ability_Type == 0) continue;
+
+        if (Callbacks.Find_Field(names.Name(&TField_Texts::Description, i), value, Report_Missing))
+            a.Description = Parse_String(value);
+
+        const std::string scope_field = names.Name(&TField_Texts::Scope, i);
+        if (Callbacks.Find_Field(scope_field, value, Report_Missing)) {
+            a.Scope = static_cast<uint8_t>(Last_Named(
+                Parse_String(value), 1, Ability_Scope_Count,
+                [](int s) { return Get_Ability_Scope_Name(static_cast<uint8_t>(s)); }));
+            if (a.Scope == 0) Callbacks.Report_Bad_Value(value, scope_field);
+        }
+
+        if (!Formula_List) continue;
+        const std::string value_1_field = names.Name(&TField_Texts::Value_1, i);
+        a.Range_Formula = Formula_List->Read_Formula_Field(names.Name(&TField_Texts::Range, i),
+                                                           Callbacks, true);
+        a.Value_Formulas[0] = Formula_List->Read_Formula_Field(value_1_field, Callbacks, true);
+        a.Value_Formulas[1] = Formula_List->Read_Formula_Field(
+            names.Name(&TField_Texts::Value_2, i), Callbacks, true);
+
+        if (!Is_Object_Reference_Ability_Type(a.Ability_Type) || a.Value_Formulas[0] <= 0) continue;
+        TFormula_Line* formula = Formula(a.Value_Formulas[0]);
+        if (!formula) continue;
+        const std::string object_name = formula->Get_String_Constant();
+        if (object_name.empty()) continue;
+        bool not_found = false;
+        int32_t index = 0;
+        if (Resolve_Ability_Object_Name(a.Ability_Type, 1, object_name, not_found, index))
+            formula->Replace_String_Constant_By_Long(index);
+        else
+            Callbacks.Report_Bad_Value(object_name, value_1_field);
+    }
+}
+
+void TAbilities_Inherent::Count_Down_Durations(uint8_t Kind, int32_t Amount) {
+    std::vector<bool> expired(Abilities.size());
+    bool any = false;
+    for (size_t i = 0; i < Abilities.size(); ++i) {
+        auto& d = Durations[i];
+        if (d.Kind != Kind) continue;
+        d.Amount_Left = Checked_Sub(d.Amount_Left, Amount);
+        // Only an exact 0 ends an ability; one that passes below 0 stays.
+        if (d.Amount_Left == 0) expired[i] = any = true;
+    }
+    if (!any) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < Abilities.size(); ++i) {
+        if (expired[i]) continue;
+        if (kept != i) {
+            Abilities[kept] = std::move(Abilities[i]);
+            Durations[kept] = Durations[i];
+        }
+        ++kept;
+    }
+    Set_Count(static_cast<int32_t>(kept));
+}
+
+void TAbilities_Inherent::Gather_Abilities(TAbility_Query_Record& Query) {
+    const auto prepare = [&Query](TFormula_Line& F) {
+        F.Clear_Variables();
+        Set_Formula_Objects(F, Query.Empire, Query.Level);
+        F.Set_Variable(Main_Text(Group, 9), Range_Check(Query.Level, int32_t{0}, int32_t{UINT16_MAX}));
+    };
+    for (int32_t i = 1; i <= Count; ++i) {
+        // Copied: a formula evaluated below may run a query that changes this holder's list.
+        const TAbility_Record a = Abilities[static_cast<size_t>(i - 1)];
+        if (!Is_Scope_In_Category(a.Scope, Query.Scope_Category)) continue;
+        TAbility_Result_Record r;
+        r.Ability_Type = a.Ability_Type;
+        r.Holder_ID = Get_Holder_ID();
+        r.Ability_Index = i;
+        r.Empire = Query.Empire;
+        r.System = Query.System;
+        r.Location = Query.Location;
+        r.Scope = Query.Scope_Override != 0 ? Query.Scope_Override : a.Scope;
+        if (Query.Evaluate) {
+            if (TFormula_Line* f = Formula(a.Range_Formula))
+                r.Range = Checked_Trunc<int32_t>(Number_Of(*f, prepare));
+            const bool as_text[2] = {Query.Value_1_As_Text, Query.Value_2_As_Text};
+            for (size_t k = 0; k < 2; ++k) {
+                TFormula_Line* f = Formula(a.Value_Formulas[k]);
+                if (!f) continue;
+                if (as_text[k]) {
+                    prepare(*f);
+                    r.Value_Texts[k] = f->Evaluate_As_String();
+                } else {
+                    r.Values[k] = To_Single(Number_Of(*f, prepare));
+                }
+            }
+        }
+        if (Query.With_Description) {
+            r.Description = a.Description;
+            if (!Query.Raw_Description) r.Description = Describe_Ability_Result(r.Description, r);
+        }
+        Append_Ability_Result(r, Query.Copies);
+    }
+}
+
+void TAbilities_Inherent::Set_Formula_Objects(TFormula_Line& Formula, uint16_t Empire, int32_t) {
+    Formula.Clear_Objects();
+    if (Empire == 0 || !Main_Empire_List) return;
+    if (const TEmpire* empire = Main_Empire_List->Get_Empire(Empire))
+        Formula.Set_Object(Owner_Kind_Empire, empire, 0);
+}
