@@ -33,6 +33,17 @@ private:
 };
 
 namespace {
+// Kinds whose source hands over its holder directly: a vehicle design's, the
+// galaxy object, and the kinds of classes that keep one holder each.
+bool Holder_Kind(uint8_t Kind) {
+    switch (Kind) {
+    case 1: case 2: case 3: case 5: case 6: case 8: case 9: case 10: case 11: case 12:
+    case 15: case 16: case 21: case 22: case 23: case 24: case Owner_Kind_Galaxy: case 40:
+        return true;
+    default: return false;
+    }
+}
+
 template <typename T> const T* As(const auto& Source) {
     const auto* p = std::get_if<const T*>(&Source);
     return p ? *p : nullptr;
@@ -82,10 +93,9 @@ TAbilities_Base* TGalaxy_Abilities::Source_Holder(const TSource_State& State) co
         break;
     default: break;
     }
-    // Kinds whose source is itself a holder (a design's, the galaxy's own).
-    if (State.Source_Kind >= 1 && State.Source_Kind <= Owner_Kind_Last)
-        if (auto* const* holder = std::get_if<TAbilities_Base*>(&State.Source)) return *holder;
-    return nullptr;
+    if (!Holder_Kind(State.Source_Kind)) return nullptr;
+    auto* const* holder = std::get_if<TAbilities_Base*>(&State.Source);
+    return holder ? *holder : nullptr;
 }
 
 void TGalaxy_Abilities::Gather_Own_Abilities(TAbility_Query_Record& Query) {

@@ -24,9 +24,10 @@ public:
     TGalaxy_Abilities(const void* Owner, uint8_t Owner_Kind = Owner_Kind_Galaxy);
 
     // The source: kind 14 a star system, 17..19 a space object (its active
-    // holder answers), 20 a colony, and a holder asked directly for any kind
-    // whose source is itself a holder (12 a design's holder, 37 the galaxy).
-    // A source whose class does not fit the kind adds no own results.
+    // holder answers), 20 a colony (its holder comes with the colony side),
+    // and a holder asked directly for the kinds that keep one (12 a design's,
+    // 37 the galaxy, 1..3, 5, 6, 8..11, 15, 16, 21..24, 40). Any other kind,
+    // or a source whose class does not fit the kind, adds no own results.
     void Set_Source(uint16_t Empire, int32_t System, int32_t Location, uint8_t Source_Kind,
                     const TSystem* Source);
     void Set_Source(uint16_t Empire, int32_t System, int32_t Location, uint8_t Source_Kind,
