@@ -1,0 +1,24 @@
+#pragma once
+// The galaxy model's answers to the questions formula built-ins ask about
+// empires, systems and space objects. The ability and design questions are
+// answered by the abilities code, which derives its world from this one, so
+// that one installed world answers both.
+
+#include "Formula_World.h"
+
+class TGalaxy_Formula_World : public TFormula_World {
+public:
+    int32_t Empire_Record_Count() const override;
+    // Records that exist and still take part.
+    int32_t Active_Empire_Count() const override;
+    bool Empire_Is_Human(int32_t Empire) const override;
+    int32_t System_Count() const override;
+    int32_t Systems_With_Colony_Of(int32_t Empire) const override;
+    // Colonised objects of Empire, or (Others) of any other owner.
+    int32_t Count_Colonies(int32_t Empire, bool Others) const override;
+    // Asks the space object in slot 19.
+    bool Has_Non_Native_Population(const TFormula_Object_Pointers& Slots) const override;
+};
+
+// Installs a TGalaxy_Formula_World unless a world is installed already.
+void Install_Galaxy_Formula_World();
