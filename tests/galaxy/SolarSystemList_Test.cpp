@@ -1,0 +1,181 @@
+// The system list: creating and naming systems, type names, contact paths
+// over warp links, and its saved form.
+
+#include "Datafile_Main_Strings.h"
+#include "Empire_List.h"
+#include "Encrypt.h"
+#include "Galaxy_Test_World.h"
+#include "Global.h"
+#include "Io.h"
+#include "Path_Settings.h"
+#include "Random_Generator.h"
+#include "SolarSystem.h"
+#include "SolarSystemList.h"
+#include "SpaceLst.h"
+#include "SpaceObject_Planet.h"
+#include "SpaceObject_WarpPoint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class System_List_Test : public ::testing::Test {
+protected:
+    TGalaxy_Test_World World;
+    TEncrypt_State_Guard Scrambler;
+    TTemp_Folder Folder;
+    std::string Saved_Base;
+    uint32_t Saved_Seed = Random_Seed;
+
+    void SetUp() override {
+        Saved_Base = Base_Folder;
+        Base_Folder = Folder.Path();
+        Random_Seed = 0;
+    }
+    void TearDown() override {
+        Base_Folder = Saved_Base;
+        Random_Seed = Saved_Seed;
+        Fixed_System_Names = false;
+    }
+    void Write_Names(const std::string& Text) { Folder.Write("data/SystemNames.txt", Text); }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> Result;
+        for (int32_t I = 1; I <= System_List->Count(); ++I)
+            Result.push_back(System_List->Get_System(I)->Get_Name());
+        return Result;
+    }
+    // The names that the seed-0 draws give for a file of N names.
+    static std::vector<int32_t> Draws(int32_t N, int32_t Systems) {
+        const uint32_t Keep = Random_Seed;
+        Random_Seed = 0;
+        std::vector<int32_t> Picks;
+        std::vector<bool> Used(static_cast<size_t>(N), false);
+        for (int32_t I = 1; I <= Systems && I <= N; ++I) {
+            int32_t K = Random_Below(N) + 1;
+            while (Used[static_cast<size_t>(K - 1)]) K = K == N ? 1 : K + 1;
+            Used[static_cast<size_t>(K - 1)] = true;
+            Picks.push_back(K);
+        }
+        Random_Seed = Keep;
+        return Picks;
+    }
+};
+
+TEST_F(System_List_Test, Systems_Are_Numbered_And_Named_By_The_Draws) {
+    Write_Names("  Alpha \n\nBeta\n   \n\tGamma\r\nDelta\nEpsilon\n");
+    EXPECT_TRUE(System_List->Set_Number_Of_Systems(4));
+    ASSERT_EQ(System_List->Count(), 4);
+    EXPECT_EQ(System_List->Get_System(0), nullptr);
+    EXPECT_EQ(System_List->Get_System(5), nullptr);
+    EXPECT_EQ(System_List->Get_System(3)->Get_System_Number(), 3);
+
+    const std::vector<std::string> All = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
+    std::vector<std::string> Expected;
+    for (int32_t K : Draws(5, 4)) Expected.push_back(All[static_cast<size_t>(K - 1)]);
+    EXPECT_EQ(Names(), Expected);
+    std::vector<std::string> Sorted = Names();
+    std::sort(Sorted.begin(), Sorted.end());
+    EXPECT_EQ(std::unique(Sorted.begin(), Sorted.end()), Sorted.end()) << "names repeat";
+}
+
+TEST_F(System_List_Test, More_Systems_Than_Names_Leave_The_Rest_Unnamed) {
+    Write_Names("One\nTwo\nThree\n");
+    EXPECT_TRUE(System_List->Set_Number_Of_Systems(5));
+    const std::vector<std::string> Got = Names();
+    EXPECT_EQ(Got[3], "");
+    EXPECT_EQ(Got[4], "");
+    std::vector<std::string> First(Got.begin(), Got.begin() + 3);
+    std::sort(First.begin(), First.end());
+    EXPECT_EQ(First, (std::vector<std::string>{"One", "Three", "Two"}));
+}
+
+TEST_F(System_List_Test, A_Taken_Name_Moves_On_To_The_Next_Free_One) {
+    // The fixed name numbers make the collision certain: they pick 33 for
+    // both system 9 and system 10.
+    std::string Text;
+    for (int I = 1; I <= 94; ++I) Text += "N" + std::to_string(I) + "\n";
+    Write_Names(Text);
+    Fixed_System_Names = true;
+    System_List->Set_Number_Of_Systems(10);
+    const std::vector<std::string> Got = Names();
+    EXPECT_EQ(Got[0], "N7");
+    EXPECT_EQ(Got[1], "N21");
+    EXPECT_EQ(Got[8], "N33");
+    EXPECT_EQ(Got[9], "N34");
+}
+
+TEST_F(System_List_Test, Missing_Names_File_Reports_And_Keeps_Empty_Names) {
+    TReport_Capture Report;
+    EXPECT_FALSE(System_List->Set_Number_Of_Systems(2));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"", ""}));
+    ASSERT_EQ(Report.Messages.size(), 1u);
+    EXPECT_EQ(Report.Messages[0].first, Main_Text(260, 1));
+    EXPECT_EQ(Report.Messages[0].second,
+              Main_Text(260, 2) + Folder.Path() + "data/SystemNames.txt\".");
+}
+
+TEST_F(System_List_Test, System_Type_Names) {
+    EXPECT_EQ(Get_System_Type_Name(1), Main_Text(261, 1));
+    EXPECT_EQ(Get_System_Type_Name(3), Main_Text(261, 3));
+    EXPECT_EQ(Get_System_Type_Name(0), "");
+    EXPECT_EQ(Get_System_Type_Name(4), "");
+}
+
+TEST_F(System_List_Test, Contact_Paths_Follow_Warp_Links_In_Their_Direction) {
+    Write_Names("A\nB\nC\n");
+    System_List->Set_Number_Of_Systems(3);
+    const uint16_t Saved_Count = Empire_Count;
+    Empire_Count = 4;
+    const auto Colony = [](int32_t System, uint16_t Empire) {
+        TPlanet Planet;
+        Planet.Set_Location(System, Loc(0, 0), true);
+        Planet.Transfer_To_Empire(Empire);
+        Space_Object_List->Add(Planet, true, true);
+    };
+    const auto Warp = [](int32_t From, int32_t To) {
+        TWarp_Point Point;
+        Point.Set_Up_Warp_Point_From_Map(Type_Warp_Point, To, Loc(1, 0));
+        Point.Set_Location(From, Loc(1, 0), true);
+        Space_Object_List->Add(Point, true, true);
+    };
+    Colony(1, 1); // empire A in system 1
+    Colony(3, 2); // empire B in system 3
+    Warp(3, 2);   // 3 -> 2 -> 1
+    Warp(2, 1);
+    for (int32_t S = 1; S <= 3; ++S) System_List->Get_System(S)->Recalc_Full();
+    EXPECT_TRUE(System_List->Has_Contact_Path(2, 1));
+    EXPECT_FALSE(System_List->Has_Contact_Path(1, 2));
+    EXPECT_TRUE(System_List->Has_Contact_Path(3, 3));
+    EXPECT_FALSE(System_List->Has_Contact_Path(3, 1)); // no colonies at all
+    Empire_Count = Saved_Count;
+}
+
+TEST_F(System_List_Test, Save_Writes_Count_Systems_And_Marks) {
+    TValue_Writer Empty, Expected;
+    System_List->Save(Empty, true, false);
+    Write_LongInt(Expected, 0);
+    Write_LongIntList(Expected, TLongintList{});
+    EXPECT_EQ(Empty.Bytes(), Expected.Bytes());
+
+    TValue_Writer Player, Player_Expected;
+    System_List->Save(Player, false, true);
+    Write_LongInt(Player_Expected, 0);
+    EXPECT_EQ(Player.Bytes(), Player_Expected.Bytes());
+
+    Write_Names("A\nB\n");
+    System_List->Set_Number_Of_Systems(2);
+    System_List->Mark_System(2);
+    System_List->Mark_System(2);
+    TValue_Writer Two, Two_Expected;
+    EXPECT_TRUE(System_List->Save(Two, true, false));
+    Write_LongInt(Two_Expected, 2);
+    System_List->Get_System(1)->Save(Two_Expected, true, false);
+    System_List->Get_System(2)->Save(Two_Expected, true, false);
+    TLongintList Marks;
+    Marks.Add(2);
+    Marks.Add(2);
+    Write_LongIntList(Two_Expected, Marks);
+    EXPECT_EQ(Two.Bytes(), Two_Expected.Bytes());
+}
+
+} // namespace

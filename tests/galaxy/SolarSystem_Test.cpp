@@ -1,0 +1,188 @@
+// The star system: creation, setters, recalculation of a small system (cache,
+// warp links, floors, marks) and its saved record.
+
+#include "Abilities_Inherent.h"
+#include "Datafile_GameSettings.h"
+#include "Encrypt.h"
+#include "Errors.h"
+#include "Galaxy_Test_World.h"
+#include "Io.h"
+#include "SolarSystem.h"
+#include "SolarSystemList.h"
+#include "SpaceLst.h"
+#include "SpaceObject_Asteroids.h"
+#include "SpaceObject_Planet.h"
+#include "SpaceObject_Star.h"
+#include "SpaceObject_WarpPoint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class System_Test : public ::testing::Test {
+protected:
+    TGalaxy_Test_World World;
+    TEncrypt_State_Guard Scrambler;
+
+    void SetUp() override { System_List->Set_Number_Of_Systems(2); }
+    TSystem& System() { return *System_List->Get_System(1); }
+
+    void Add_Warp_Point(int32_t System_Number, int32_t Location, int32_t Destination) {
+        TWarp_Point Warp;
+        Warp.Set_Up_Warp_Point_From_Map(Type_Warp_Point, Destination, Location);
+        Warp.Set_Location(System_Number, Location, true);
+        Space_Object_List->Add(Warp, true, true);
+    }
+};
+
+TEST_F(System_Test, New_System_Defaults) {
+    const TSystem Fresh;
+    TSystem Other;
+    EXPECT_EQ(Fresh.Get_Base_Level(), 1);
+    EXPECT_EQ(Fresh.Get_Link_Count(), 0);
+    EXPECT_EQ(Fresh.Get_Object_Count(), 0);
+    EXPECT_EQ(Fresh.Get_Connected_System(1), 0);
+    EXPECT_TRUE(Other.Is_Explored(0));
+    EXPECT_FALSE(Other.Is_Explored(24));
+    Other.Set_Explored(24, true);
+    EXPECT_TRUE(Other.Is_Explored(24));
+    EXPECT_FALSE(Other.Is_Explored(23));
+    Other.Set_Explored(0, true); // nobody: no bit to set
+    EXPECT_THROW(Other.Add_Background(1, 256, 0, "x"), ERange_Error);
+}
+
+TEST_F(System_Test, Recalc_Collects_Objects_Links_Floors_And_Marks) {
+    TStar Star;
+    Star.Set_Up_Star_From_Map(Type_Star, "Sol");
+    Star.Set_Location(1, Loc(0, 0), true);
+    Space_Object_List->Add(Star, true, true);
+    TAsteroids Field; // radius 2: marks its sector and its neighbours
+    Field.Set_Up_Asteroids_From_Map(Type_Asteroids, "Belt", {});
+    Field.Set_Location(1, Loc(3, 0), true);
+    Space_Object_List->Add(Field, true, true);
+    Add_Warp_Point(1, Loc(-2, 1), 7);
+    Add_Warp_Point(2, Loc(0, 0), 1); // another system's
+    System().Recalc_Full();
+
+    EXPECT_EQ(System().Get_Object_Count(), 3);
+    EXPECT_EQ(System().Get_Object(1)->Get_Name(), "Sol");
+    EXPECT_EQ(System().Get_Object(3)->Get_Object_Type(), 2);
+    EXPECT_EQ(System().Get_Object(4), nullptr);
+    EXPECT_EQ(System().Count_Stars(), 1);
+    EXPECT_EQ(System().Get_Link_Count(), 1);
+    EXPECT_EQ(System().Get_Connected_System(1), 7);
+    EXPECT_EQ(System().Get_Connected_System(0), 0);
+    EXPECT_EQ(System().Get_Connected_System(2), 0);
+
+    for (auto [Location, Mark] : {std::pair{Loc(3, 0), 1}, std::pair{Loc(4, 0), 1},
+                                  std::pair{Loc(3, 1), 1}, std::pair{Loc(3, -2), 0},
+                                  std::pair{Loc(1, 0), 0}, std::pair{Loc(0, 0), 0}})
+        EXPECT_EQ(System().Get_Sector_Mark(Location), Mark) << Location;
+    // No empire list: nothing is seen, one empire column is covered.
+    bool Memory = true;
+    uint8_t Marked = 9;
+    EXPECT_EQ(System().Sector_Visibility(Loc(0, 0), 1, Memory, Marked), 0);
+    EXPECT_FALSE(Memory);
+    EXPECT_EQ(System().Get_Pair_Byte(1, 1), 0);
+    EXPECT_EQ(System().Get_Sector_Floor(Loc(0, 0)), 1);
+    EXPECT_EQ(System().Get_Sector_Floor(Loc(50, 0)), 0);
+}
+
+TEST_F(System_Test, Six_Warp_Points_Give_Six_Links) {
+    for (int32_t K = 1; K <= 6; ++K) Add_Warp_Point(1, Loc(K - 3, 0), 10 + K);
+    System().Recalc_Full();
+    ASSERT_EQ(System().Get_Link_Count(), 6);
+    for (int32_t K = 1; K <= 6; ++K) EXPECT_EQ(System().Get_Connected_System(K), 10 + K);
+}
+
+TEST_F(System_Test, Cache_Grows_Past_Its_Capacity_And_Keeps_Id_Order) {
+    for (int32_t K = 0; K < 60; ++K) {
+        TStar Star;
+        Star.Set_Location(K % 2 + 1, Loc(0, 0), true);
+        Space_Object_List->Add(Star, true, true);
+    }
+    System().Recalc(true);
+    ASSERT_EQ(System().Get_Object_Count(), 30);
+    for (int32_t I = 2; I <= 30; ++I)
+        EXPECT_LT(System().Get_Object(I - 1)->ID, System().Get_Object(I)->ID);
+}
+
+TEST_F(System_Test, Colony_Queries_Read_The_Planets_Owners) {
+    TPlanet Planet;
+    Planet.Set_Location(1, Loc(1, 1), true);
+    Planet.Transfer_To_Empire(3);
+    const int32_t ID = Space_Object_List->Add(Planet, true, true);
+    System().Recalc_Full();
+    EXPECT_TRUE(System().Has_Colony_Of_Empire(3));
+    EXPECT_FALSE(System().Has_Colony_Of_Empire(2));
+    EXPECT_TRUE(System().Has_Object_Of_Empire(3, true));
+    TLongintList IDs;
+    System().Collect_Colony_IDs(3, IDs);
+    ASSERT_EQ(IDs.Count(), 1);
+    EXPECT_EQ(IDs.Get(1), ID);
+}
+
+TEST_F(System_Test, Compiled_Map_Record_Leaves_Out_The_Empire_Data) {
+    System().Set_Name("Vega");
+    System().Set_Details("Bright", 2, false, "Note", 12);
+    System().Set_Coordinates(1.5, -2.25);
+    System().Add_Background(1, 2, 3, "Nebula");
+    System().Add_Background(255, 0, 9, "Dust");
+
+    const auto Head = [](TValue_Writer& W) {
+        Write_String(W, "Vega");
+        Write_LongInt(W, 1);
+        Write_LongInt(W, 0);
+        Write_LongInt(W, 0);
+        Write_String(W, "Bright");
+        Write_Byte(W, 2);
+        Write_Boolean(W, false);
+        Write_String(W, "Note");
+        Write_Word(W, 12);
+        Write_Double(W, 1.5);
+        Write_Double(W, -2.25);
+        Write_Boolean(W, false);
+        Write_Byte(W, 0); // no abilities
+    };
+    const auto Backgrounds = [](TValue_Writer& W) {
+        Write_Word(W, 2);
+        for (auto [A, B, C, Text] :
+             {std::tuple{1, 2, 3, "Nebula"}, std::tuple{255, 0, 9, "Dust"}}) {
+            Write_Byte(W, static_cast<uint8_t>(A));
+            Write_Byte(W, static_cast<uint8_t>(B));
+            Write_Byte(W, static_cast<uint8_t>(C));
+            Write_String(W, Text);
+        }
+    };
+    TValue_Writer Actual, Expected;
+    EXPECT_TRUE(System().Save(Actual, true, false));
+    Head(Expected);
+    Write_Boolean(Expected, false); // no description block
+    Backgrounds(Expected);
+    EXPECT_EQ(Actual.Bytes(), Expected.Bytes());
+
+    // A game save adds the description block and the empire data.
+    System().Set_Description_Block({"line 1", "line 2"}, 4, 5, 1, 2, 3, 4, "Text");
+    System().Set_Explored(2, true);
+    System().Empire_Texts[24] = "Last";
+    TValue_Writer Full, Full_Expected;
+    System().Save(Full, false, false);
+    Head(Full_Expected);
+    Write_Boolean(Full_Expected, true);
+    Write_Strings(Full_Expected, {"line 1", "line 2"});
+    Write_LongInt(Full_Expected, 4);
+    Write_LongInt(Full_Expected, 5);
+    for (float V : {1.0f, 2.0f, 3.0f, 4.0f}) Write_Single(Full_Expected, V);
+    Write_String(Full_Expected, "Text");
+    Backgrounds(Full_Expected);
+    TBitList Explored;
+    Explored.Set_Size(2);
+    Explored.Set_Bit(1, true);
+    Write_BitList(Full_Expected, Explored);
+    Write_Byte(Full_Expected, 24);
+    for (int E = 1; E <= 24; ++E) Write_String(Full_Expected, E == 24 ? "Last" : "");
+    for (int32_t I = 1; I <= Game_Settings->Sector_Count(); ++I) Write_Cardinal(Full_Expected, 0);
+    EXPECT_EQ(Full.Bytes(), Full_Expected.Bytes());
+}
+
+} // namespace
