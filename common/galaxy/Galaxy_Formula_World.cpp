@@ -5,8 +5,6 @@
 #include "SolarSystemList.h"
 #include "SpaceLst.h"
 
-#include <typeinfo>
-
 int32_t TGalaxy_Formula_World::Empire_Record_Count() const {
     return Main_Empire_List ? Main_Empire_List->Count() : 0;
 }
@@ -54,8 +52,4 @@ bool TGalaxy_Formula_World::Has_Non_Native_Population(const TFormula_Object_Poin
     return Object && Object->Has_Non_Native_Population();
 }
 
-void Install_Galaxy_Formula_World() {
-    // The zero world is a plain TFormula_World; anything else was installed on purpose.
-    if (typeid(Formula_World()) == typeid(TFormula_World))
-        Set_Formula_World(std::make_unique<TGalaxy_Formula_World>());
-}
+void Install_Galaxy_Formula_World() { Set_Formula_World(std::make_unique<TGalaxy_Formula_World>()); }

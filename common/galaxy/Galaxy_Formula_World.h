@@ -1,12 +1,11 @@
 #pragma once
 // The galaxy model's answers to the questions formula built-ins ask about
-// empires, systems and space objects. The ability and design questions are
-// answered by the abilities code, which derives its world from this one, so
-// that one installed world answers both.
+// empires, systems and space objects, on top of the ability side's answers,
+// so that the one installed world answers both.
 
-#include "Formula_World.h"
+#include "Abilities_Formula_World.h"
 
-class TGalaxy_Formula_World : public TFormula_World {
+class TGalaxy_Formula_World : public TAbilities_Formula_World {
 public:
     int32_t Empire_Record_Count() const override;
     // Records that exist and still take part.
@@ -20,5 +19,5 @@ public:
     bool Has_Non_Native_Population(const TFormula_Object_Pointers& Slots) const override;
 };
 
-// Installs a TGalaxy_Formula_World unless a world is installed already.
+// Installs a TGalaxy_Formula_World as the program's one world.
 void Install_Galaxy_Formula_World();

@@ -55,10 +55,6 @@ TEST(Galaxy_Formula_World, Counts_Systems_Colonies_And_Empires) {
     EXPECT_FALSE(Answers.Empire_Is_Human(3));
     EXPECT_FALSE(Answers.Empire_Is_Human(1));
     Main_Empire_List.reset();
-
-    // A world installed on purpose is kept.
-    Install_Galaxy_Formula_World();
-    EXPECT_EQ(&Formula_World(), &Answers);
     Set_Formula_World(nullptr);
 }
 
