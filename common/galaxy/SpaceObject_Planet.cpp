@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Abilities_Galactic.h"
 #include "Abilities_Inherent.h"
 #include "Checked_Math.h"
 #include "Datafile_GameSettings.h"
@@ -16,6 +17,8 @@
 #include "Lists_WordList.h"
 #include "Movement_Log.h"
 #include "Planet_Owner.h"
+#include "SolarSystemList.h"
+#include "Vehicle_Unit_Types.h"
 
 namespace {
 
@@ -256,6 +259,104 @@ std::string TPlanet::Get_Type_Description() const {
     const TStellar_Object_Type* Type = Type_Record();
     if (Type && Type->Kind == 2) return Name;
     return Main_Text(270, 4) + " " + Name;
+}
+
+TGalaxy_Abilities* TPlanet::Owner_Query() const {
+    if (!System_List) return nullptr;
+    TGalaxy_Abilities& Query = System_List->Get_Galaxy_Abilities();
+    Query.Set_Source(Get_Owner(), System_Number, Sector, Owner_Kind_Space_Object, this);
+    return &Query;
+}
+
+float TPlanet::Get_Cargo_Capacity(uint8_t Kind) const {
+    if (Kind == 0) return Get_Cargo_Capacity(2) + Get_Cargo_Capacity(3);
+    const TPlanet_Size* Size = Find_Planet_Size_Record(Get_Planet_Size());
+    if (!Size || Kind > 5) return 0.0f;
+    const bool Alternative = Has_Non_Native_Population();
+    const auto& Column = Alternative ? Size->Capacity_Alternative : Size->Capacity_Normal;
+    const uint16_t Owner = Get_Owner();
+    TGalaxy_Abilities* Query = Owner_Query();
+    // Facilities and units: a flat bonus, then a percentage of the total.
+    const auto Scaled = [&](int32_t Flat_Type_Total, int32_t Percent) {
+        float Total = Column[Kind] + static_cast<float>(Flat_Type_Total);
+        if (Percent != 0)
+            Total = static_cast<float>(
+                Checked_Trunc<int32_t>(Total * std::max(0, Checked_Add(Percent, 100)) / 100.0));
+        return Total;
+    };
+    switch (Kind) {
+    case 1: {
+        const int32_t Population =
+            Alternative ? Size->Population_Alternative : Size->Population_Normal;
+        float Total = Population * (Game_Settings ? Game_Settings->Setting_224 : 1.0f);
+        if (Query && Owner != 0) Total += static_cast<float>(Query->Get_Ability_90_Total(Owner, 0));
+        return Total;
+    }
+    case 2:
+        return Query ? Scaled(Query->Get_Ability_228_Total(Owner, 0),
+                              Query->Get_Ability_229_Total(Owner, 0))
+                     : Column[Kind];
+    case 3:
+        return Query ? Scaled(Query->Get_Ability_167_Total(Owner, 0),
+                              Query->Get_Ability_168_Total(Owner, 0))
+                     : Column[Kind];
+    case 4:
+        return Column[Kind] + (Query ? Query->Get_Ability_174_Total(Owner, 0) : 0.0f);
+    default:
+        return Column[Kind] + (Query ? Query->Get_Ability_81_Total(Owner, 0) : 0.0f);
+    }
+}
+
+float TPlanet::Get_Free_Cargo_Capacity(uint8_t Kind) const {
+    return Get_Cargo_Capacity(Kind) - Get_Cargo_Value_By_Kind(Kind);
+}
+
+int32_t TPlanet::Get_Max_Population() const {
+    const TPlanet_Size* Size = Find_Planet_Size_Record(Get_Planet_Size());
+    if (!Size) return 0;
+    int32_t Total =
+        Has_Non_Native_Population() ? Size->Population_Alternative : Size->Population_Normal;
+    const uint16_t Owner = Get_Owner();
+    if (Owner != 0)
+        if (TGalaxy_Abilities* Query = Owner_Query())
+            Total = Checked_Add(Total, Query->Get_Ability_90_Total(Owner, 0));
+    return Total;
+}
+
+int32_t TPlanet::Get_Ability_15_Value() const {
+    TGalaxy_Abilities* Query = Owner_Query();
+    if (!Query) return 0;
+    const int32_t Setting = Game_Settings ? Game_Settings->Setting_201 : 0;
+    return Checked_Add(Query->Get_Ability_15_Total_By_Key(Get_Owner(), 0), Setting);
+}
+
+int32_t TPlanet::Get_Ability_14_Value() const {
+    TGalaxy_Abilities* Query = Owner_Query();
+    if (!Query) return 0;
+    const int32_t Setting = Game_Settings ? Game_Settings->Setting_202 : 0;
+    return Checked_Add(Query->Get_Ability_14_Total_By_Key(Get_Owner(), 0), Setting);
+}
+
+int32_t TPlanet::Get_Ability_12_Value() const {
+    TGalaxy_Abilities* Query = Owner_Query();
+    return Query ? Query->Get_Ability_12_Total_By_Key(Get_Owner(), 0) : 0;
+}
+
+int32_t TPlanet::Get_Unit_Type_Limits(std::vector<bool>& Can_Launch,
+                                      std::vector<int32_t>& Time_Per_Launch,
+                                      std::vector<int32_t>& Units_Per_Group, int32_t /*Value*/) {
+    const int32_t N = Vehicle_Unit_Types ? Vehicle_Unit_Types->Get_Count() : 0;
+    const size_t Entries = static_cast<size_t>(N) + 1;
+    Can_Launch.assign(Entries, false);
+    Time_Per_Launch.assign(Entries, 0);
+    Units_Per_Group.assign(Entries, 0);
+    if (Colony)
+        for (size_t T = 1; T < Entries; ++T) {
+            Can_Launch[T] = true;
+            Time_Per_Launch[T] = 6000;
+            Units_Per_Group[T] = 10000;
+        }
+    return N;
 }
 
 int32_t TPlanet::Get_Value(int32_t K) const {

@@ -10,6 +10,7 @@
 
 #include "SpaceObject_Stellar.h"
 
+class TGalaxy_Abilities;
 class TPlanet_Owner;
 class TWordList;
 
@@ -83,6 +84,23 @@ public:
     std::string Get_Type_Description() const override;
     int32_t Get_Ability_150_Level() const override { return Owner_Ability_150_Max(); }
 
+    // --- capacities from the planet size, raised by the owner's abilities ---
+    // Kind 0 all cargo (2 + 3), 1 population, 2 facilities, 3 units,
+    // 4 supplies, 5 ordnance; 0 for another kind or without a planet size.
+    float Get_Cargo_Capacity(uint8_t Kind) const override;
+    float Get_Free_Cargo_Capacity(uint8_t Kind) const override;
+    float Get_Supply_Capacity() const override { return Get_Cargo_Capacity(4); }
+    float Get_Ordnance_Capacity() const override { return Get_Cargo_Capacity(5); }
+    int32_t Get_Max_Population() const override;
+    int32_t Get_Ability_15_Value() const override;
+    int32_t Get_Ability_14_Value() const override;
+    int32_t Get_Ability_12_Value() const override;
+    // Sizes the three arrays to the unit type count + 1; a colony may launch
+    // every type. Answers the unit type count.
+    int32_t Get_Unit_Type_Limits(std::vector<bool>& Can_Launch,
+                                 std::vector<int32_t>& Time_Per_Launch,
+                                 std::vector<int32_t>& Units_Per_Group, int32_t Value) override;
+
     // --- values ---
     // The values are percentages unless the game set-up counts them as
     // amounts; without a game set-up (the map compiler) they are percentages.
@@ -139,5 +157,8 @@ private:
     std::unique_ptr<TWordList> Remembered_Values;
 
     int Condition_Band() const;
+    // The galaxy ability query pointed at this planet for its owner; nil
+    // without a system list.
+    TGalaxy_Abilities* Owner_Query() const;
     bool Raw_Mode() const;
 };

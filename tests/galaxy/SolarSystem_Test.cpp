@@ -2,6 +2,7 @@
 // warp links, floors, marks) and its saved record.
 
 #include "Abilities_Inherent.h"
+#include "Datafile_Formula_List.h"
 #include "Datafile_GameSettings.h"
 #include "Encrypt.h"
 #include "Errors.h"
@@ -13,6 +14,7 @@
 #include "SpaceObject_Asteroids.h"
 #include "SpaceObject_Planet.h"
 #include "SpaceObject_Star.h"
+#include "SpaceObject_Storm.h"
 #include "SpaceObject_WarpPoint.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,47 @@ TEST_F(System_Test, Recalc_Collects_Objects_Links_Floors_And_Marks) {
     EXPECT_EQ(System().Get_Pair_Byte(1, 1), 0);
     EXPECT_EQ(System().Get_Sector_Floor(Loc(0, 0)), 1);
     EXPECT_EQ(System().Get_Sector_Floor(Loc(50, 0)), 0);
+}
+
+// Gives Holder one ability of Type for itself with the constant Value.
+void Give_Ability(TAbilities_Inherent& Holder, uint16_t Type, const std::string& Value) {
+    std::string Error;
+    int32_t Index = 0;
+    ASSERT_TRUE(Formula_List->Add_Formula("", Value, Error, Index)) << Error;
+    Holder.Set_Count(Holder.Get_Count() + 1);
+    TAbility_Record& Ability = Holder.Ability(Holder.Get_Count());
+    Ability.Ability_Type = Type;
+    Ability.Scope = 1;
+    Ability.Value_Formulas = {Index, 0};
+}
+
+TEST_F(System_Test, Object_Abilities_Raise_Floors_And_Sector_Totals) {
+    Formula_List = std::make_unique<TFormula_List>();
+    TAsteroids Field; // hides what is in its sector: level 4
+    Field.Set_Up_Asteroids_From_Map(Type_Asteroids, "Belt", {});
+    Give_Ability(Field.Get_Abilities(), 150, "4");
+    Field.Set_Location(1, Loc(-3, 0), true);
+    Space_Object_List->Add(Field, true, true);
+    TStorm Storm; // extent 3: type 47 adds 5 to its sector and its neighbours
+    Storm.Set_Up_Storm_From_Map(Type_Storm, "");
+    Give_Ability(Storm.Get_Abilities(), 47, "5");
+    Storm.Set_Location(1, Loc(2, 0), true);
+    Space_Object_List->Add(Storm, true, true);
+    TStar Star; // a star's level never counts toward a floor
+    Give_Ability(Star.Get_Abilities(), 150, "9");
+    Star.Set_Location(1, Loc(0, 3), true);
+    Space_Object_List->Add(Star, true, true);
+    System().Recalc_Full();
+
+    EXPECT_EQ(Space_Object_List->Get_Object(1)->Get_Ability_150_Level(), 4);
+    EXPECT_EQ(System().Get_Sector_Floor(Loc(-3, 0)), 4);
+    EXPECT_EQ(System().Get_Sector_Floor(Loc(-2, 0)), 1);
+    EXPECT_EQ(System().Get_Sector_Floor(Loc(0, 3)), 1);
+    for (auto [Location, Total] : {std::pair{Loc(2, 0), 5.0f}, std::pair{Loc(3, 0), 5.0f},
+                                   std::pair{Loc(2, -1), 5.0f}, std::pair{Loc(4, 0), 0.0f},
+                                   std::pair{Loc(2, -2), 0.0f}, std::pair{Loc(-3, 0), 0.0f}})
+        EXPECT_EQ(System().Get_Sector_Ability_Total(Location), Total) << Location;
+    Formula_List.reset();
 }
 
 TEST_F(System_Test, Six_Warp_Points_Give_Six_Links) {

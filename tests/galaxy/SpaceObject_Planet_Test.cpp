@@ -3,6 +3,7 @@
 
 #include "Abilities_Inherent.h"
 #include "Datafile_GameSettings.h"
+#include "Datafile_PlanetSize.h"
 #include "Datafile_Main_Strings.h"
 #include "Datafile_StellarObjTypes.h"
 #include "Encrypt.h"
@@ -12,6 +13,7 @@
 #include "Io.h"
 #include "SpaceObject_Planet.h"
 #include "SpaceObject_Star.h"
+#include "Vehicle_Unit_Types.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,44 @@ TEST_F(Planet_Test, Details_Come_From_The_Stellar_Type) {
     EXPECT_EQ(Bare.Get_Type_Description(), "Nowhere");
     EXPECT_FALSE(Bare.Is_Not_Asteroid_Kind());
     EXPECT_TRUE(Bare.Is_Asteroid_Or_Storm_Type());
+}
+
+TEST_F(Planet_Test, Capacities_Come_From_The_Planet_Size) {
+    TPlanet_Size& Size = *Planet_Sizes[1];
+    Size.Population_Normal = 40;
+    Size.Capacity_Normal = {0, 0, 12, 7, 2.5f, 1.5f};
+    Game_Settings->Setting_224 = 2.0f;
+    struct {
+        uint8_t Kind;
+        float Capacity;
+    } const Cases[] = {{0, 19}, {1, 80}, {2, 12}, {3, 7}, {4, 2.5f}, {5, 1.5f}, {6, 0}};
+    for (const auto& Case : Cases)
+        EXPECT_EQ(Planet.Get_Cargo_Capacity(Case.Kind), Case.Capacity) << int(Case.Kind);
+    EXPECT_EQ(Planet.Get_Supply_Capacity(), 2.5f);
+    EXPECT_EQ(Planet.Get_Ordnance_Capacity(), 1.5f);
+    EXPECT_EQ(Planet.Get_Free_Cargo_Capacity(2), 12.0f);
+    EXPECT_EQ(Planet.Get_Max_Population(), 40);
+
+    TPlanet Bare;
+    Bare.Set_Up_Planet_From_Map(Type_Bare, "Nowhere", {}, 1, 0, 0, 0);
+    EXPECT_EQ(Bare.Get_Cargo_Capacity(0), 0.0f);
+    EXPECT_EQ(Bare.Get_Max_Population(), 0);
+}
+
+TEST_F(Planet_Test, Unit_Type_Limits_Are_Sized_To_The_Unit_Types) {
+    Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
+    Vehicle_Unit_Types->Add("Fighter");
+    Vehicle_Unit_Types->Add("Mine");
+    std::vector<bool> Can;
+    std::vector<int32_t> Time, Group;
+    EXPECT_EQ(Planet.Get_Unit_Type_Limits(Can, Time, Group, 0), 2);
+    EXPECT_EQ(Can, (std::vector<bool>{false, false, false}));
+    Planet.Transfer_To_Empire(1);
+    Planet.Get_Unit_Type_Limits(Can, Time, Group, 0);
+    EXPECT_EQ(Can, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(Time, (std::vector<int32_t>{0, 6000, 6000}));
+    EXPECT_EQ(Group, (std::vector<int32_t>{0, 10000, 10000}));
+    Vehicle_Unit_Types.reset();
 }
 
 TEST_F(Planet_Test, Condition_Bands_Give_Text_And_Modifiers) {
