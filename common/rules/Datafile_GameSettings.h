@@ -430,7 +430,7 @@ private:
 
 extern std::unique_ptr<TGame_Settings> Game_Settings;
 
-// Loads settings.txt into the existing Game_Settings (formula keys are only
-// checked for presence until the formula list is available). On any error line the
-// lines are shown under the title text (50, 7) and the result is False.
+// Loads settings.txt into the existing Game_Settings; the formula keys need
+// Formula_List loaded. On any error line the lines are shown under the title
+// text (50, 7) and the result is False.
 bool Load_Game_Settings();

@@ -579,12 +579,10 @@ void TGame_Settings_Data_File_Loader::Process_Record(int32_t) {
         case K::List:
             Read_List(*this, row);
             break;
-        case K::Formula: {
-            // Until the formula list is available the key is only required.
-            if (Find_Field(Key_Name(row.Key), value, true))
-                std::get<int32_t& (*)(S&)>(row.Target)(Settings) = 0;
+        case K::Formula:
+            std::get<int32_t& (*)(S&)>(row.Target)(Settings) =
+                Read_Formula_Index(*this, Key_Name(row.Key));
             break;
-        }
         default:
             if (Find_Field(Key_Name(row.Key, row.Token, row.Number), value, !row.Optional))
                 std::visit(TStore{row, value, Settings}, row.Target);

@@ -3,7 +3,9 @@
 // collected any error line, show them all under Title and answer False.
 
 #include "Data_File_Loader.h"
+#include "Datafile_Formula_List.h"
 #include "Error_Report.h"
+#include "Errors.h"
 
 #include <string>
 
@@ -16,10 +18,9 @@ inline bool Run_Rules_File_Load(TData_File_Loader& Loader, const std::string& Ti
 }
 
 // A required formula field of the loader's current record: the index of the
-// named or inline formula. Until the formula list is available the field is
-// only checked for presence and answers 0 (no formula).
+// named or inline formula in Formula_List (0 when missing or bad, reported
+// through the loader). Without a formula list the load fails.
 inline int32_t Read_Formula_Index(TData_File_Loader& Loader, const std::string& Field) {
-    std::string value;
-    Loader.Find_Field(Field, value, true);
-    return 0;
+    if (!Formula_List) throw EStarhold_Error("No formula list is loaded");
+    return Formula_List->Read_Formula_Field(Field, Loader.Make_Callbacks(), true);
 }

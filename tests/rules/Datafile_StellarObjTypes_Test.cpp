@@ -1,6 +1,7 @@
 #include "Datafile_StellarObjTypes.h"
 
 #include "Datafile_AtmosphereTypes.h"
+#include "Datafile_Formula_List.h"
 #include "Datafile_PlanetPhysicalTypes.h"
 #include "Datafile_PlanetSize.h"
 #include "Path_Settings.h"
@@ -15,6 +16,7 @@ class Stellar_Object_Types_Test : public ::testing::Test {
 protected:
     Stellar_Object_Types_Test() {
         TReport_Capture capture;
+        EXPECT_TRUE(Load_Formula_List());
         EXPECT_TRUE(Load_Planet_Physical_Types());
         EXPECT_TRUE(Load_Atmosphere_Types());
         EXPECT_TRUE(Load_Planet_Sizes());
@@ -25,6 +27,7 @@ protected:
         Clear_Planet_Sizes();
         Free_Atmosphere_Types();
         Free_Planet_Physical_Types();
+        Free_Formula_List();
     }
 
     TString_List Load(const std::string& Records) {

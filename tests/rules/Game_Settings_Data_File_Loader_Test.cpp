@@ -1,5 +1,6 @@
 #include "Game_Settings_Data_File_Loader.h"
 
+#include "Datafile_Formula_List.h"
 #include "Path_Settings.h"
 #include "Test_Support.h"
 
@@ -15,6 +16,12 @@ namespace {
 // ("Key := ...") by the given line, or drops it when the line is empty.
 class Settings_File : public ::testing::Test {
 protected:
+    Settings_File() {
+        TReport_Capture capture;
+        EXPECT_TRUE(Load_Formula_List());
+    }
+    ~Settings_File() override { Free_Formula_List(); }
+
     static std::string Read_Sample() {
         std::ifstream in(Sample_Game_Folder() + "data/settings.txt", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -125,6 +132,20 @@ TEST_F(Settings_File, Values_Are_Clamped_And_Colours_Read_Both_Ways) {
     EXPECT_EQ(Settings.Setting_27_RGB, 16711680u);
 }
 
+TEST_F(Settings_File, Formula_Keys_Take_Named_Or_Inline_Formulas) {
+    const int32_t named = Formula_List->Find_By_Name("Level Cost");
+    ASSERT_GT(named, 0);
+    const TString_List errors = Load(Edited({{"Score Formula 1", "Score Formula 1 := Level Cost"},
+                                             {"Score Formula 2", "Score Formula 2 := 2 * [level]"},
+                                             {"Score Formula 3", "Score Formula 3 := (1 +"}}));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("Value not accepted: \"(1 +\" in the field Score Formula 3", 0), 0u)
+        << errors[0];
+    EXPECT_EQ(Settings.Setting_43, named);
+    EXPECT_EQ(Formula_List->Get_Text(Settings.Setting_44), "2 * [level]");
+    EXPECT_EQ(Settings.Setting_45, 0);
+}
+
 TEST_F(Settings_File, Then_Steps_Reset_Fields_For_A_Second_Record) {
     // The second record holds only a few keys: every "then" value stands
     // where its key is missing, not the first record's value.
@@ -186,6 +207,10 @@ TEST(Load_Game_Settings, Opens_The_Path_As_Built_And_Shows_It_Lower_Cased) {
     std::ifstream in(Sample_Game_Folder() + "data/settings.txt", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     folder.Write("Game/data/settings.txt", text);
+    {
+        TReport_Capture formulas;
+        ASSERT_TRUE(Load_Formula_List());
+    }
     Base_Folder = folder.Path() + "Game/";
     Game_Settings = std::make_unique<TGame_Settings>();
     {
@@ -208,6 +233,7 @@ TEST(Load_Game_Settings, Opens_The_Path_As_Built_And_Shows_It_Lower_Cased) {
         EXPECT_EQ(lines[3], "Could not find the field \"Grid Height\" in record 1.");
     }
     Game_Settings.reset();
+    Free_Formula_List();
 }
 
 } // namespace
