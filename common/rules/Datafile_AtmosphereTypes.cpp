@@ -43,19 +43,6 @@ std::string TAtmosphere_Types::Get_Name(int32_t Index) const {
     return Records[static_cast<size_t>(Index)].Name;
 }
 
-TAtmosphere_Types_Data_File_Loader::TAtmosphere_Types_Data_File_Loader(std::string File_Name,
-                                                                       TAtmosphere_Types& Types_)
-    : TData_File_Loader(std::move(File_Name)), Types(Types_) {}
-
-void TAtmosphere_Types_Data_File_Loader::Process_Record(int32_t) {
-    std::string name, text_1, number, allowed;
-    Find_Field(Main_Text(36, 4), name);
-    Find_Field(Main_Text(36, 5), text_1);
-    Find_Field(Main_Text(36, 6), number);
-    Find_Field(Main_Text(36, 7), allowed);
-    if (!name.empty()) Types.Add(name, text_1, Parse_Word(number), allowed);
-}
-
 bool Load_Atmosphere_Types() {
     Free_Atmosphere_Types();
     Atmosphere_Types = std::make_unique<TAtmosphere_Types>();

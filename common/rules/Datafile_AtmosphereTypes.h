@@ -3,7 +3,7 @@
 // physical types it may occur on. Pairs hold lower-case names, not indices;
 // the physical types must be loaded first (with none, no pairs are made).
 
-#include "Data_File_Loader.h"
+#include "Named_Record_Loader.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,16 +41,11 @@ private:
 
 extern std::unique_ptr<TAtmosphere_Types> Atmosphere_Types;
 
-class TAtmosphere_Types_Data_File_Loader : public TData_File_Loader {
+class TAtmosphere_Types_Data_File_Loader : public TNamed_Record_Loader<TAtmosphere_Types> {
 public:
     // Adds every named record to Types, which must outlive the loader.
-    TAtmosphere_Types_Data_File_Loader(std::string File_Name, TAtmosphere_Types& Types);
-
-protected:
-    void Process_Record(int32_t Record_Number) override;
-
-private:
-    TAtmosphere_Types& Types;
+    TAtmosphere_Types_Data_File_Loader(std::string File_Name, TAtmosphere_Types& Types)
+        : TNamed_Record_Loader(std::move(File_Name), Types, 36, 4) {}
 };
 
 // Replaces the global with a new table loaded from the game's file; errors

@@ -17,19 +17,6 @@ std::string TPlanet_Physical_Types::Get_Name(int32_t Index) const {
     return Records[static_cast<size_t>(Index)].Name;
 }
 
-TPlanet_Physical_Types_Data_File_Loader::TPlanet_Physical_Types_Data_File_Loader(
-    std::string File_Name, TPlanet_Physical_Types& Types_)
-    : TData_File_Loader(std::move(File_Name)), Types(Types_) {}
-
-void TPlanet_Physical_Types_Data_File_Loader::Process_Record(int32_t) {
-    std::string name, text_1, number, text_2;
-    Find_Field(Main_Text(62, 2), name);
-    Find_Field(Main_Text(62, 3), text_1);
-    Find_Field(Main_Text(62, 4), number);
-    Find_Field(Main_Text(62, 5), text_2);
-    if (!name.empty()) Types.Add(name, text_1, Parse_Word(number), text_2);
-}
-
 bool Load_Planet_Physical_Types() {
     Free_Planet_Physical_Types();
     Planet_Physical_Types = std::make_unique<TPlanet_Physical_Types>();

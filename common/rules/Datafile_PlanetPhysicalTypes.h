@@ -2,7 +2,7 @@
 // The planet physical types of PlanetPhysicalTypes.txt (text group 62).
 // Records are 1-based; only the name is read by the model.
 
-#include "Data_File_Loader.h"
+#include "Named_Record_Loader.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,16 +31,11 @@ public:
 
 extern std::unique_ptr<TPlanet_Physical_Types> Planet_Physical_Types;
 
-class TPlanet_Physical_Types_Data_File_Loader : public TData_File_Loader {
+class TPlanet_Physical_Types_Data_File_Loader : public TNamed_Record_Loader<TPlanet_Physical_Types> {
 public:
     // Adds every named record to Types, which must outlive the loader.
-    TPlanet_Physical_Types_Data_File_Loader(std::string File_Name, TPlanet_Physical_Types& Types);
-
-protected:
-    void Process_Record(int32_t Record_Number) override;
-
-private:
-    TPlanet_Physical_Types& Types;
+    TPlanet_Physical_Types_Data_File_Loader(std::string File_Name, TPlanet_Physical_Types& Types)
+        : TNamed_Record_Loader(std::move(File_Name), Types, 62, 2) {}
 };
 
 // Replaces the global with a new table loaded from the game's file; errors
