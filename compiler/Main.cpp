@@ -1,33 +1,37 @@
-// Entry point of the map compiler. Until the compile itself lands, the program
-// loads the game's text table from the game folder two levels above it and
-// reports whether it loaded.
+// Entry point of the map compiler.
+//
+//   starhold-map-compiler MAPFILE
+//
+// compiles MAPFILE into a compiled map beside the program and writes the
+// run's log there too. The game root is two folders above the program. The
+// exit status is 0 exactly when the compiled map was saved.
 
-#include "Datafile_Main_Strings.h"
-#include "File_System.h"
-#include "Path_Settings.h"
+#include "Frm_Map.h"
 
 #ifdef STARHOLD_GUI
 #include "Qt_User_Report.h"
 #endif
 
+#include <exception>
 #include <iostream>
 
 int main(int argc, char** argv) {
+    try {
 #ifdef STARHOLD_GUI
-    // Error lists and messages open windows where a display exists; without
-    // one they go to standard error.
-    const TWindow_Report_Session windows(argc, argv);
-#else
-    (void)argc;
-    (void)argv;
+        // Error windows open where a display exists; without one their lines
+        // go to standard error and count as closed.
+        const TWindow_Report_Session windows(argc, argv);
 #endif
-    Base_Folder = Program_Folder() + "../../";
-    Path_Settings = std::make_unique<TPath_Settings>();
-    Main_Strings = std::make_unique<TDatafile_Main_Strings>();
-    const bool loaded = Load_Main_Strings();
-    if (loaded)
-        std::cout << "Text table loaded: " << Path_Settings->Get_Main_Strings_File() << '\n';
-    Main_Strings.reset();
-    Path_Settings.reset();
-    return loaded ? 0 : 1;
+        if (argc < 2) {
+            // The main window, for a start without a map file, belongs to the
+            // window face that is still to come.
+            std::cerr << "usage: starhold-map-compiler MAPFILE\n";
+            return 2;
+        }
+        TFrm_Map form;
+        return form.Run_Command_Line(argv[1]) ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
 }

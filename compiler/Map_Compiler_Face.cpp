@@ -1,33 +1,34 @@
 #include "Map_Compiler_Face.h"
 
+#include "Error_Report.h"
+
 #include <iostream>
 
 namespace {
 std::unique_ptr<TMap_Compiler_Face>& Current_Face() {
-    static std::unique_ptr<TMap_Compiler_Face> face = std::make_unique<TStandard_Error_Face>();
+    static std::unique_ptr<TMap_Compiler_Face> face = std::make_unique<TReport_Face>();
     return face;
 }
 } // namespace
 
-void TStandard_Error_Face::Show_Map_Errors(const TDlg_Map_Error_List& Dialog) {
-    for (const std::string& line : Dialog.Memo) std::cerr << line << '\n';
-    std::cerr.flush();
+void TReport_Face::Show_Map_Errors(const TDlg_Map_Error_List& Dialog) {
+    User_Report().Show_List(Dialog.Memo, Dialog.Caption);
 }
 
-std::optional<std::string> TStandard_Error_Face::Choose_Map_File(const TOpen_Map_Dialog&) {
+std::optional<std::string> TReport_Face::Choose_Map_File(const TOpen_Map_Dialog&) {
     return std::nullopt;
 }
 
-void TStandard_Error_Face::Set_Status(const std::string& Text) {
+void TReport_Face::Set_Status(const std::string& Text) {
     if (!Text.empty()) std::cerr << Text << '\n';
 }
 
-void TStandard_Error_Face::Repaint_Preview(const TMap_Preview&) {}
+void TReport_Face::Repaint_Preview(const TMap_Preview&) {}
 
 TMap_Compiler_Face& Map_Compiler_Face() { return *Current_Face(); }
 
 std::unique_ptr<TMap_Compiler_Face> Set_Map_Compiler_Face(std::unique_ptr<TMap_Compiler_Face> Face) {
-    if (!Face) Face = std::make_unique<TStandard_Error_Face>();
+    if (!Face) Face = std::make_unique<TReport_Face>();
     std::swap(Face, Current_Face());
     return Face;
 }

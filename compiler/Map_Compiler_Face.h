@@ -31,9 +31,10 @@ public:
     virtual void Repaint_Preview(const TMap_Preview& Preview) = 0;
 };
 
-// No display: error windows write their lines to standard error and count as
-// closed, no file is ever chosen, the status line goes to standard error.
-class TStandard_Error_Face : public TMap_Compiler_Face {
+// The face of the command-line program: the map error window goes through
+// the installed user report (a window where a display exists, standard error
+// otherwise), no file is ever chosen, the status line goes to standard error.
+class TReport_Face : public TMap_Compiler_Face {
 public:
     void Show_Map_Errors(const TDlg_Map_Error_List& Dialog) override;
     std::optional<std::string> Choose_Map_File(const TOpen_Map_Dialog& Dialog) override;
@@ -41,7 +42,7 @@ public:
     void Repaint_Preview(const TMap_Preview& Preview) override;
 };
 
-// The face in use; never null (standard error until one is installed).
+// The face in use; never null (TReport_Face until one is installed).
 TMap_Compiler_Face& Map_Compiler_Face();
 // Installs Face (null returns to standard error); returns the previous one.
 std::unique_ptr<TMap_Compiler_Face> Set_Map_Compiler_Face(std::unique_ptr<TMap_Compiler_Face> Face);

@@ -1,0 +1,43 @@
+// Compiling the demo galaxy as the command-line run does: loading the game
+// data, reading the map, building the galaxy, writing the compiled map and the
+// log, and freeing everything again.
+
+#include "File_System.h"
+#include "Frm_Map.h"
+#include "Map_System_Data_File_Loader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+namespace {
+const std::string Game_Folder = std::string(STARHOLD_GAME_DIR) + "/";
+const std::string Demo_Galaxy = Game_Folder + "maps/Demo_Galaxy.txt";
+} // namespace
+
+static void Compile_Demo_Galaxy(benchmark::State& state) {
+    Set_Program_Folder(Game_Folder + "tools/map_compiler/");
+    // The run echoes its log lines; keep them out of the figures.
+    std::streambuf* saved = std::cout.rdbuf(nullptr);
+    for (auto _ : state) {
+        TFrm_Map form;
+        if (!form.Run_Command_Line(Demo_Galaxy)) state.SkipWithError("the demo galaxy did not compile");
+    }
+    std::cout.rdbuf(saved);
+    Set_Program_Folder("");
+}
+BENCHMARK(Compile_Demo_Galaxy)->Unit(benchmark::kMillisecond);
+
+static void Read_Demo_Galaxy(benchmark::State& state) {
+    Set_Program_Folder(Game_Folder + "tools/map_compiler/");
+    TFrm_Map form;
+    if (!form.Load_Game_Data()) state.SkipWithError("the game data did not load");
+    for (auto _ : state) {
+        if (!Load_Map_File(Demo_Galaxy)) state.SkipWithError("the demo galaxy did not read");
+    }
+    form.Free_Game_Data();
+    Set_Program_Folder("");
+}
+BENCHMARK(Read_Demo_Galaxy)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#include "Compiled_Map_Writer.h"
+
+#include "Datafile_Main_Strings.h"
+#include "Encrypt.h"
+#include "Error_Report.h"
+#include "Io.h"
+#include "SolarSystemList.h"
+#include "SpaceLst.h"
+
+#include <exception>
+
+bool Save_Compiled_Map(const std::string& File_Name, bool Silent) {
+    if (File_Name.empty()) return false;
+    try {
+        if (!System_List || !Space_Object_List) throw EStarhold_Error("no galaxy to save");
+        TValue_Writer writer;
+        Encrypt_Start_Write(writer, true);
+        Write_String(writer, Compiled_Map_Version);
+        // Only the file step decides the answer: the lists write every record
+        // they can.
+        System_List->Save(writer, true, false);
+        Space_Object_List->Save(writer, true, false);
+        return Save_Stream_To_File(File_Name, writer, true);
+    } catch (const std::exception&) {
+        if (!Silent) Show_Game_Message(Main_Text(211, 20), Main_Text(211, 23) + File_Name + "\".");
+        return false;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The compiled map: the whole galaxy of System_List and Space_Object_List as
+// one scrambled value stream, compressed into one zlib stream. The stream
+// holds the key selector, the layout version, the system list and the
+// space-object list, each in its map-only form.
+
+#include <string>
+
+// Version text of the layout written; readers take it as the stream's
+// version (Load_Version).
+inline constexpr const char* Compiled_Map_Version = "1.57";
+
+// Writes the compiled map to File_Name through Save_Stream_To_File, so a
+// failure never leaves a truncated file or loses an earlier one. False for an
+// empty name (silently), a missing system or space-object list, and any
+// failure while building or writing; unless Silent, a failure is then shown
+// as text (211, 23) + file + '".' under the title text (211, 20).
+bool Save_Compiled_Map(const std::string& File_Name, bool Silent);

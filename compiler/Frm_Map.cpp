@@ -1,0 +1,252 @@
+#include "Frm_Map.h"
+
+#include "Abilities_Inherent.h"
+#include "Checked_Math.h"
+#include "Compiled_Map_Writer.h"
+#include "Datafile_Formula_List.h"
+#include "Datafile_GameSettings.h"
+#include "Datafile_Main_Strings.h"
+#include "Error_Report.h"
+#include "Datafile_AtmosphereTypes.h"
+#include "Datafile_PlanetPhysicalTypes.h"
+#include "Datafile_PlanetSize.h"
+#include "Datafile_StellarObjTypes.h"
+#include "File_System.h"
+#include "Io.h"
+#include "Map_Compiler_Face.h"
+#include "Map_Output_Path.h"
+#include "Map_System.h"
+#include "Map_System_Data_File_Loader.h"
+#include "Path_Settings.h"
+#include "SolarSystem.h"
+#include "SolarSystemList.h"
+#include "SpaceObject_Asteroids.h"
+#include "SpaceLst.h"
+#include "SpaceObject_Planet.h"
+#include "SpaceObject_Star.h"
+#include "SpaceObject_Storm.h"
+#include "SpaceObject_WarpPoint.h"
+
+#include <exception>
+#include <iostream>
+
+TFrm_Map::TFrm_Map() {
+    Base_Folder = Program_Folder() + "../../";
+    Clear_Preview();
+}
+
+bool TFrm_Map::Load_Game_Data() {
+    Path_Settings = std::make_unique<TPath_Settings>();
+    Main_Strings = std::make_unique<TDatafile_Main_Strings>();
+    if (!Load_Main_Strings()) return false;
+    if (!Load_Formula_List()) return false;
+    Game_Settings = std::make_unique<TGame_Settings>();
+    if (!Load_Game_Settings()) return false;
+    if (!Load_Planet_Physical_Types()) return false;
+    if (!Load_Atmosphere_Types()) return false;
+    if (!Load_Planet_Sizes()) return false;
+    if (!Load_Stellar_Object_Types()) return false;
+    System_List = std::make_unique<TSystem_List>();
+    Space_Object_List = std::make_unique<TSpace_Object_List>();
+    return true;
+}
+
+bool TFrm_Map::Free_Game_Data() {
+    Free_Map_Systems();
+    Free_Formula_List();
+    Clear_Stellar_Object_Types();
+    Free_Planet_Physical_Types();
+    Free_Atmosphere_Types();
+    Clear_Planet_Sizes();
+    Main_Strings.reset();
+    Path_Settings.reset();
+    System_List.reset();
+    Space_Object_List.reset();
+    Game_Settings.reset();
+    return true;
+}
+
+void TFrm_Map::btn_loadClick() {
+    TMap_Compiler_Face& face = Map_Compiler_Face();
+    face.Set_Status(std::string());
+    Free_Map_Systems();
+    Clear_Preview();
+    try {
+        if (Load_Game_Data()) {
+            TOpen_Map_Dialog dialog;
+            dialog.Initial_Folder = Program_Folder();
+            dialog.Default_Extension = Main_Text(310, 1);
+            dialog.Filter = Main_Text(310, 2);
+            const std::optional<std::string> chosen = face.Choose_Map_File(dialog);
+            if (chosen) {
+                if (File_Exists(*chosen)) {
+                    TString_List messages;
+                    Compile_Map(*chosen, messages);
+                } else {
+                    face.Set_Status(Replace_Text(Main_Text(310, 3), Main_Text(121, 21), *chosen));
+                }
+            }
+        }
+    } catch (...) {
+        Free_Game_Data();
+        throw;
+    }
+    Free_Game_Data();
+}
+
+void TFrm_Map::Compile_Map(const std::string& Map_File, TString_List& Messages) {
+    Saved = false;
+    if (!Load_Map_File(Map_File)) return;
+    System_List->Set_Number_Of_Systems(Map_System_Count);
+    for (int32_t i = 1; i <= Map_System_Count; ++i) {
+        Build_System(i, Messages);
+        if (!Command_Line_Run) {
+            Refresh_Preview();
+            Map_Compiler_Face().Repaint_Preview(Preview);
+        }
+    }
+    if (!Messages.empty()) {
+        Show_Map_Errors(Messages, Main_Text(310, 4), Map_File);
+        return;
+    }
+    const std::string output = Compiled_Map_Path(Map_File, Program_Folder());
+    // A map whose name lacks the map ending would be written over itself.
+    Saved = !Same_Existing_File(output, Map_File) && Save_Compiled_Map(output, true);
+    const auto result = [&](int Index) {
+        return Replace_Text(Main_Text(310, Index), Main_Text(121, 21), output);
+    };
+    if (Command_Line_Run)
+        Messages.push_back(result(Saved ? 10 : 9));
+    else
+        Map_Compiler_Face().Set_Status(result(Saved ? 8 : 7));
+}
+
+void TFrm_Map::Build_System(int32_t I, TString_List& Messages) {
+    TSystem* s = System_List->Get_System(I);
+    if (s == nullptr || I < 1 || I > Map_System_Count) return;
+    const TMap_System& m = *Map_Systems.at(static_cast<size_t>(I));
+    s->Set_Name(m.Name);
+    s->Set_Details(m.Detail_Text, m.System_Type, m.Detail_Flag, m.Detail_Text_2, m.Detail_Word);
+    s->Set_ID_And_Position(I, m.Grid_X, m.Grid_Y);
+    if (m.Marked) System_List->Mark_System(I);
+    for (size_t j = 1; j <= m.Background_Count; ++j)
+        s->Add_Background(m.Background_Value_1[j], m.Background_Value_2[j],
+                          m.Background_Value_3[j], m.Background_Text[j]);
+    s->Set_Coordinates(m.Coordinate_1, m.Coordinate_2);
+    s->Set_Description_Block(m.Description_Lines, m.Description_Value_1, m.Description_Value_2,
+                             m.Description_Singles[0], m.Description_Singles[1],
+                             m.Description_Singles[2], m.Description_Singles[3],
+                             m.Description_Text);
+    s->Get_Abilities().Assign(*m.Abilities);
+    for (int32_t k = 1; k <= m.Object_Count; ++k)
+        Build_Space_Object(I, *m.Objects.at(static_cast<size_t>(k)), Messages, k);
+    s->Recalc_Full();
+}
+
+void TFrm_Map::Build_Space_Object(int32_t I, const TMap_Space_Object& O, TString_List& Messages,
+                                  int32_t K) {
+    std::unique_ptr<TSpace_Object> object;
+    switch (O.Object_Kind) {
+    case 1: object = std::make_unique<TStar>(); break;
+    case 2: object = std::make_unique<TPlanet>(); break;
+    case 3: object = std::make_unique<TAsteroids>(); break;
+    case 4: object = std::make_unique<TStorm>(); break;
+    case 5: object = std::make_unique<TWarp_Point>(); break;
+    // The map reader reports any other kind, so such a map never gets here.
+    default: return;
+    }
+    object->Set_Location(I, O.Sector, false);
+    object->Set_Name(O.Object_Name);
+    object->Get_Abilities().Assign(*O.Abilities);
+    const uint16_t type = Range_Cast<uint16_t>(O.Stellar_Type);
+    switch (O.Object_Kind) {
+    case 1: object->Set_Up_Star_From_Map(type, O.Object_Name); break;
+    case 2:
+        object->Set_Up_Planet_From_Map(type, O.Object_Name, O.Planet_Values, O.Planet_Singles[0],
+                                       O.Planet_Singles[1],
+                                       Checked_Trunc<int32_t>(O.Planet_Singles[2]),
+                                       Checked_Trunc<uint16_t>(O.Planet_Singles[3]));
+        break;
+    case 3: object->Set_Up_Asteroids_From_Map(type, O.Object_Name, O.Asteroid_Values); break;
+    case 4: object->Set_Up_Storm_From_Map(type, O.Object_Name); break;
+    case 5: {
+        int32_t d = 0;
+        for (int32_t i = 1; i <= Map_System_Count; ++i)
+            if (Same_Text(Map_Systems[static_cast<size_t>(i)]->Name, O.Destination_Name)) d = i;
+        if (d > 0) {
+            object->Set_Up_Warp_Point_From_Map(type, d, O.Destination_Sector);
+        } else {
+            // The number goes in first, so a '#' in the system's name stays.
+            const std::string line = Replace_Text(Main_Text(310, 11), Main_Text(39, 26),
+                                                  Integer_To_Text(K));
+            Messages.push_back(Replace_Text(line, Main_Text(100, 67),
+                                            Map_Systems[static_cast<size_t>(I)]->Name));
+        }
+        break;
+    }
+    default: break;
+    }
+    Space_Object_List->Add(*object, true, true);
+}
+
+void TFrm_Map::Clear_Preview() { Preview.Clear(); }
+
+void TFrm_Map::Refresh_Preview() {
+    Preview.Clear();
+    if (!System_List) return;
+    const int32_t n = System_List->Count();
+    const size_t size = static_cast<size_t>(n) + 1;
+    Preview.Count = n;
+    Preview.X.assign(size, 0);
+    Preview.Y.assign(size, 0);
+    Preview.Link_Count.assign(size, 0);
+    Preview.Links.assign(size, std::vector<int32_t>(1, 0));
+    for (int32_t i = 1; i <= n; ++i) {
+        const TSystem* s = System_List->Get_System(i);
+        if (s == nullptr) continue;
+        const size_t row = static_cast<size_t>(i);
+        Preview.X[row] = s->Get_Grid_X();
+        Preview.Y[row] = s->Get_Grid_Y();
+        Preview.Link_Count[row] = s->Get_Link_Count();
+        for (int32_t j = 1; j <= s->Get_Link_Count(); ++j)
+            Preview.Links[row].push_back(s->Get_Connected_System(j));
+    }
+}
+
+bool TFrm_Map::Run_Command_Line(const std::string& Map_File) {
+    Command_Line_Run = true;
+    Saved = false;
+    TString_List messages;
+    std::string log_file;
+    try {
+        if (Load_Game_Data()) {
+            log_file = Program_Folder() + Main_Text(310, 13);
+            if (File_Exists(Map_File))
+                Compile_Map(Map_File, messages);
+            else
+                messages.push_back(Replace_Text(Main_Text(310, 12), Main_Text(121, 21), Map_File));
+        }
+    } catch (const std::exception& e) {
+        Saved = false;
+        messages.push_back(e.what());
+        std::cerr << e.what() << '\n';
+    }
+    bool logged = false;
+    if (!log_file.empty()) {
+        for (const std::string& line : messages) std::cout << line << '\n';
+        logged = Write_Log_File(log_file, messages);
+        // Shown while the text table is still loaded.
+        if (!logged) Show_File_Error_Message(log_file);
+    }
+    Free_Game_Data();
+    return Saved && logged;
+}
+
+bool Write_Log_File(const std::string& Path, const TString_List& Lines) {
+    TValue_Writer writer;
+    for (const std::string& line : Lines) {
+        writer.Write_Raw(line.data(), line.size());
+        writer.Write_Raw("\n", 1);
+    }
+    return Save_Stream_To_File(Path, writer, false);
+}

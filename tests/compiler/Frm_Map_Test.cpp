@@ -1,0 +1,202 @@
+#include "Frm_Map.h"
+
+#include "Compile_Fixture.h"
+#include "Compiled_Map_Decoder.h"
+#include "Datafile_Formula_List.h"
+#include "Datafile_GameSettings.h"
+#include "Datafile_Main_Strings.h"
+#include "Datafile_StellarObjTypes.h"
+#include "Map_System.h"
+#include "Path_Settings.h"
+#include "SolarSystemList.h"
+#include "SpaceLst.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Demo_Galaxy() { return Sample_Game_Folder() + "maps/Demo_Galaxy.txt"; }
+std::string Sample_Map(const std::string& Name) { return Sample_Game_Folder() + "maps/" + Name; }
+
+bool Game_Data_Freed() {
+    return !Path_Settings && !Main_Strings && !Game_Settings && !System_List &&
+           !Space_Object_List && Map_System_Count == 0 && Map_Systems.empty() &&
+           Stellar_Object_Type_Count == 0;
+}
+
+} // namespace
+
+TEST(Frm_Map, Command_Line_Compiles_A_Map_And_Logs_Exactly_The_Save_Line) {
+    TCompile_Fixture f;
+    TFrm_Map form;
+    EXPECT_TRUE(form.Run_Command_Line(Demo_Galaxy()));
+    const std::string output = f.Program() + "Demo_Galaxy.map";
+    EXPECT_EQ(f.Read_Log(), "Compiled map saved: " + output + "\n");
+    EXPECT_TRUE(fs::exists(output));
+    EXPECT_TRUE(f.Face.Error_Windows.empty());
+    EXPECT_TRUE(f.Report.Lists.empty());
+    // Command-line runs draw no preview.
+    EXPECT_TRUE(f.Face.Repaints.empty());
+    EXPECT_TRUE(Game_Data_Freed());
+}
+
+TEST(Frm_Map, Two_Fresh_Runs_Give_The_Same_Bytes) {
+    std::string first, second;
+    for (std::string* bytes : {&first, &second}) {
+        TCompile_Fixture f;
+        TFrm_Map form;
+        ASSERT_TRUE(form.Run_Command_Line(Demo_Galaxy()));
+        *bytes = f.Temp.Read("tools/map_compiler/Demo_Galaxy.map");
+    }
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+TEST(Frm_Map, Map_File_Errors_Show_Their_Window_And_Write_No_Compiled_Map) {
+    TCompile_Fixture f;
+    TFrm_Map form;
+    const std::string map = Sample_Map("Bad_Map_Fields.txt");
+    EXPECT_FALSE(form.Run_Command_Line(map));
+    ASSERT_EQ(f.Face.Error_Windows.size(), 1u);
+    const TString_List expected{
+        "Errors in the map file",
+        std::string(58, '='),
+        "Map file: " + map,
+        "",
+        "Grid X must lie between 1 and 67.",
+        "Bad value \"Spiral System\" in the field Type of record \"Lost Harbour\".",
+        "The system type must be one of Normal System, Nebula System, Deep Space.",
+        "Bad value \"Blue Dwarf\" in the field Object 1 Stellar Type of record \"Lost Harbour\".",
+        "Object 2 has a sector location that is not a sector of the grid.",
+    };
+    EXPECT_EQ(f.Face.Error_Windows[0].Memo, expected);
+    EXPECT_FALSE(fs::exists(f.Program() + "Bad_Map_Fields.map"));
+    // The map's own errors went to their window, not the log.
+    EXPECT_EQ(f.Read_Log(), "");
+    EXPECT_TRUE(Game_Data_Freed());
+}
+
+TEST(Frm_Map, Unknown_Warp_Destination_Names_System_And_Object_And_Writes_Nothing) {
+    TCompile_Fixture f;
+    TFrm_Map form;
+    const std::string map = Sample_Map("Bad_Warp_Destination.txt");
+    EXPECT_FALSE(form.Run_Command_Line(map));
+    const std::string line =
+        "System \"Farpoint\", object 3: the warp destination names no system of the map.";
+    ASSERT_EQ(f.Face.Error_Windows.size(), 1u);
+    const TString_List expected{"Errors while building the galaxy", std::string(58, '='),
+                                "Map file: " + map, "", line};
+    EXPECT_EQ(f.Face.Error_Windows[0].Memo, expected);
+    EXPECT_EQ(f.Read_Log(), line + "\n");
+    EXPECT_FALSE(fs::exists(f.Program() + "Bad_Warp_Destination.map"));
+}
+
+TEST(Frm_Map, A_Missing_Map_File_Is_Logged) {
+    TCompile_Fixture f;
+    TFrm_Map form;
+    const std::string map = f.Root() + "maps/None.txt";
+    EXPECT_FALSE(form.Run_Command_Line(map));
+    EXPECT_EQ(f.Read_Log(), "The map file " + map + " does not exist.\n");
+    EXPECT_TRUE(f.Face.Error_Windows.empty());
+}
+
+TEST(Frm_Map, Game_Data_That_Does_Not_Load_Writes_No_Log) {
+    TCompile_Fixture f;
+    fs::remove(f.Root() + "data/settings.txt");
+    TFrm_Map form;
+    EXPECT_FALSE(form.Run_Command_Line(Demo_Galaxy()));
+    EXPECT_FALSE(f.Log_Exists());
+    EXPECT_EQ(f.Report.Lists.size(), 1u);
+    EXPECT_TRUE(Game_Data_Freed());
+}
+
+TEST(Frm_Map, Output_Goes_Beside_The_Program_Renamed_In_The_File_Name_Only) {
+    TCompile_Fixture f;
+    // A folder holding the map ending in its name changes nothing but the file name.
+    const std::string map = f.Write_Map("old.txt/Tiny.TXT", {TMap_Record("Solo", 5, 5)});
+    TFrm_Map form;
+    ASSERT_TRUE(form.Run_Command_Line(map));
+    EXPECT_TRUE(fs::exists(f.Program() + "Tiny.map"));
+    EXPECT_EQ(f.Read_Log(), "Compiled map saved: " + f.Program() + "Tiny.map\n");
+}
+
+TEST(Frm_Map, A_Map_In_The_Program_Folder_Without_The_Ending_Is_Never_Overwritten) {
+    TCompile_Fixture f;
+    const std::string map = f.Write_Map("Tiny", {TMap_Record("Solo", 5, 5)});
+    const std::string in_program = f.Program() + "Tiny";
+    fs::copy_file(map, in_program);
+    const std::string before = f.Temp.Read("tools/map_compiler/Tiny");
+    TFrm_Map form;
+    EXPECT_FALSE(form.Run_Command_Line(in_program));
+    EXPECT_EQ(f.Temp.Read("tools/map_compiler/Tiny"), before);
+    EXPECT_EQ(f.Read_Log(), "Could not save the compiled map " + in_program + ".\n");
+}
+
+TEST(Frm_Map, A_Failed_Save_Keeps_The_Previous_Compiled_Map) {
+    TCompile_Fixture f;
+    const std::string map = f.Write_Map("Tiny.txt", {TMap_Record("Solo", 5, 5)});
+    const std::string output = f.Program() + "Tiny.map";
+    // A folder where the compiled map should go cannot be replaced by a file.
+    fs::create_directories(output);
+    TFrm_Map form;
+    EXPECT_FALSE(form.Run_Command_Line(map));
+    EXPECT_TRUE(fs::is_directory(output));
+    EXPECT_EQ(f.Read_Log(), "Could not save the compiled map " + output + ".\n");
+}
+
+TEST(Frm_Map, Button_Press_Cancelled_Does_Nothing_And_Frees_Everything) {
+    TCompile_Fixture f;
+    TFrm_Map form;
+    form.btn_loadClick();
+    ASSERT_EQ(f.Face.Open_Dialogs.size(), 1u);
+    EXPECT_EQ(f.Face.Open_Dialogs[0].Initial_Folder, f.Program());
+    EXPECT_EQ(f.Face.Open_Dialogs[0].Default_Extension, "txt");
+    EXPECT_EQ(f.Face.Status_Lines, TString_List{""});
+    EXPECT_TRUE(f.Face.Error_Windows.empty());
+    EXPECT_FALSE(f.Log_Exists());
+    EXPECT_TRUE(Game_Data_Freed());
+}
+
+TEST(Frm_Map, Button_Press_Shows_Warp_Errors_After_Drawing_Each_System) {
+    TCompile_Fixture f;
+    TFrm_Map form;
+    f.Face.Chosen_File = Sample_Map("Bad_Warp_Destination.txt");
+    form.btn_loadClick();
+    EXPECT_EQ(f.Face.Repaints, (std::vector<int32_t>{2, 2}));
+    ASSERT_EQ(f.Face.Error_Windows.size(), 1u);
+    EXPECT_EQ(f.Face.Error_Windows[0].Memo.at(0), "Errors while building the galaxy");
+    EXPECT_EQ(f.Face.Status_Lines, TString_List{""});
+    EXPECT_FALSE(f.Log_Exists());
+    EXPECT_TRUE(Game_Data_Freed());
+}
+
+TEST(Frm_Map, Button_Press_Compiles_And_Reports_On_The_Status_Line) {
+    TCompile_Fixture f;
+    TFrm_Map form;
+    TMap_Record a("Alpha", 3, 4), b("Beta", 10, 20);
+    a.Set(a.Add_Object("Warp Point", "1,1", "To Beta", Test_Warp_Type) + "Warp Destination", "beta");
+    f.Face.Chosen_File = f.Write_Map("Pair.txt", {a, b});
+    form.btn_loadClick();
+    EXPECT_EQ(f.Face.Status_Lines,
+              (TString_List{"", "Compiled map saved: " + f.Program() + "Pair.map"}));
+    const TMap_Preview& p = form.Get_Preview();
+    ASSERT_EQ(p.Count, 2);
+    EXPECT_EQ(p.X[1], 3);
+    EXPECT_EQ(p.Y[2], 20);
+    EXPECT_EQ(p.Link_Count[1], 1);
+    EXPECT_EQ(p.Links[1][1], 2);
+    EXPECT_EQ(p.Link_Count[2], 0);
+    EXPECT_TRUE(Game_Data_Freed());
+
+    // The next press clears the preview first; a file that is gone compiles nothing.
+    f.Face.Chosen_File = f.Root() + "maps/Gone.txt";
+    form.btn_loadClick();
+    EXPECT_EQ(f.Face.Status_Lines.back(),
+              "The map file " + f.Root() + "maps/Gone.txt does not exist.");
+    EXPECT_EQ(form.Get_Preview().Count, 0);
+}

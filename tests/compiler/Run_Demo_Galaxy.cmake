@@ -1,0 +1,31 @@
+# Runs the built map compiler from the build tree on the demo galaxy, twice,
+# without a display: both runs must succeed, log exactly the save line and
+# write the same bytes. Without an argument the program must refuse.
+#   cmake -DPROGRAM=... -DMAP=... -P Run_Demo_Galaxy.cmake
+
+get_filename_component(program_dir ${PROGRAM} DIRECTORY)
+set(output ${program_dir}/Demo_Galaxy.map)
+set(log ${program_dir}/MapCompiler.log)
+set(no_display ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY)
+
+execute_process(COMMAND ${no_display} ${PROGRAM} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "usage: starhold-map-compiler MAPFILE")
+    message(FATAL_ERROR "without an argument: status ${rc}, standard error '${err}'")
+endif()
+
+foreach(run first second)
+    file(REMOVE ${output} ${log})
+    execute_process(COMMAND ${no_display} ${PROGRAM} ${MAP} RESULT_VARIABLE rc
+                    ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${run} run failed with status ${rc}: ${err}")
+    endif()
+    file(READ ${log} log_text)
+    if(NOT log_text STREQUAL "Compiled map saved: ${output}\n")
+        message(FATAL_ERROR "${run} run logged '${log_text}'")
+    endif()
+    file(SHA256 ${output} hash_${run})
+endforeach()
+if(NOT hash_first STREQUAL hash_second)
+    message(FATAL_ERROR "two fresh runs wrote different compiled maps")
+endif()
