@@ -31,7 +31,7 @@ void Expect_Same_Abilities(const std::vector<TDecoded_Ability>& Decoded,
         EXPECT_EQ(d.Range_Formula, 0) << Where;
         const TDecoded_Formula_Ref* refs[] = {&d.Value_1, &d.Value_2};
         for (int k = 0; k < 2; ++k) {
-            const int32_t index = a.Value_Formulas[static_cast<size_t>(k + 1)];
+            const int32_t index = a.Value_Formulas[static_cast<size_t>(k)];
             ASSERT_GT(index, 0) << Where;
             EXPECT_TRUE(refs[k]->Present) << Where;
             EXPECT_EQ(refs[k]->Text, Formula_List->Get_Text(index)) << Where;
