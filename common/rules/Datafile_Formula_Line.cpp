@@ -13,6 +13,7 @@ TFormula_Line::~TFormula_Line() = default;
 
 void TFormula_Line::Clear() {
     Block.reset();
+    Program.reset();
     Variables.reset();
     Objects.reset();
     Constant_Kind = Formula_Constant_None;
@@ -25,6 +26,7 @@ bool TFormula_Line::Parse(std::string_view Text, std::string& Error) {
     Error.clear();
     Block = std::make_unique<TFormula_Block>();
     if (!Block->Parse(Text, Error)) return false;
+    Program = std::make_unique<TFormula_Program>(*Block);
     if (Block->Words.empty()) {
         Constant_Kind = Formula_Constant_Boolean;
     } else if (Block->Words.size() == 1) {
@@ -55,8 +57,10 @@ std::string TFormula_Line::Get_String_Constant() const {
 void TFormula_Line::Replace_String_Constant_By_Long(int32_t Value) {
     if (!Block) return;
     if (Block->Words.size() == 1 &&
-        dynamic_cast<const TFormula_Word_Constant_String*>(Block->Words.front().get()))
+        dynamic_cast<const TFormula_Word_Constant_String*>(Block->Words.front().get())) {
         Block->Words.front() = std::make_unique<TFormula_Word_Constant_Long>(Value);
+        if (Program) Program = std::make_unique<TFormula_Program>(*Block);
+    }
     Constant_Kind = Formula_Constant_Long;
     Constant_Long = Value;
 }
@@ -87,7 +91,17 @@ TFormula_Value TFormula_Line::Evaluate_Value() {
     TFormula_Value value = TFormula_Value::Real(0.0);
     if (Block) {
         const TFormula_Nesting_Guard guard(Nesting);
-        Block->Evaluate(variables.get(), objects ? *objects : No_Objects, value);
+        const TFormula_Object_Pointers& slots = objects ? *objects : No_Objects;
+        if (Program && !Debug_Flags[6]) {
+            if (Nesting == 1) {
+                Program->Run(variables.get(), slots, Stack, value);
+            } else {
+                std::vector<TFormula_Value> own_stack;
+                Program->Run(variables.get(), slots, own_stack, value);
+            }
+        } else {
+            Block->Evaluate(variables.get(), slots, value);
+        }
     }
     if (variables) {
         variables->Clear();

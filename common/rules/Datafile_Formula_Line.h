@@ -12,6 +12,7 @@
 
 #include "Formula_Block.h"
 #include "Formula_Object_Pointers.h"
+#include "Formula_Program.h"
 #include "Formula_Value.h"
 #include "Formula_Variable_List.h"
 
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum : uint8_t {
     Formula_Constant_None = 0,    // evaluate
@@ -89,6 +91,10 @@ private:
     void Trace_Result(const std::string& Text) const;
 
     std::unique_ptr<TFormula_Block> Block;
+    // The parsed words flattened for evaluation; empty while Block is not
+    // fully parsed. Stack is its working room for the outermost evaluation.
+    std::unique_ptr<TFormula_Program> Program;
+    std::vector<TFormula_Value> Stack;
     std::unique_ptr<TFormula_Variable_List> Variables;
     std::unique_ptr<TFormula_Object_Pointers> Objects;
     // A consumed variable list kept for the next Set_Variable, so that

@@ -17,13 +17,27 @@ class Formula_Line : public ::testing::Test {
 protected:
     TSample_Game_Data Data;
 
+    // The value by the flattened program; the walk over the words (which
+    // the debug switch uses) must give the very same.
     TFormula_Value Value_Of(const std::string& Text,
                             const std::function<void(TFormula_Line&)>& Setup = {}) {
         TFormula_Line line;
         std::string error;
         EXPECT_TRUE(line.Parse(Text, error)) << Text << ": " << error;
         if (Setup) Setup(line);
-        return line.Evaluate_Value();
+        const TFormula_Value value = line.Evaluate_Value();
+        Debug_Log_Buffer = std::make_unique<TDebug_Log_Buffer>();
+        Debug_Log_Buffer->Log_Buffering = true;
+        Debug_Flags[6] = true;
+        if (Setup) Setup(line);
+        const TFormula_Value walked = line.Evaluate_Value();
+        Debug_Flags[6] = false;
+        Debug_Log_Buffer.reset();
+        EXPECT_EQ(walked.Value_Kind, value.Value_Kind) << Text;
+        EXPECT_EQ(walked.Value_Long, value.Value_Long) << Text;
+        EXPECT_EQ(walked.Value_Real, value.Value_Real) << Text;
+        EXPECT_EQ(walked.Value_String, value.Value_String) << Text;
+        return value;
     }
 
     std::string Error_Of(const std::string& Text) {
