@@ -7,6 +7,7 @@
 #include "Global.h"
 #include "Text_Helpers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>

@@ -5,6 +5,8 @@
 #include "Debug_Log.h"
 #include "Global.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Is_Digit(char C) { return C >= '0' && C <= '9'; }

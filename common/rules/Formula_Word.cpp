@@ -6,6 +6,9 @@
 #include "Formula_Block.h"
 #include "Global.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 std::string Operator_Text(uint16_t Code) {
@@ -29,10 +32,6 @@ std::string Operator_Text(uint16_t Code) {
     }
 }
 
-void Add_Constant_Line(TString_List& Lines, const std::string& Indent, const std::string& Text) {
-    Lines.push_back(Indent + Main_Text(48, 11) + " " + Text);
-}
-
 } // namespace
 
 std::string TFormula_Word_Operator::Get_Text() const { return Operator_Text(Operator_Code()); }
@@ -48,57 +47,59 @@ void TFormula_Word_Operator::Evaluate(const TFormula_Variable_List*,
     Value = TFormula_Value{Formula_Kind_None, 0.0, {}, 0};
 }
 
-std::string TFormula_Word_Constant_Real::Get_Text() const { return Float_To_Text(Value); }
-
-void TFormula_Word_Constant_Real::Add_Debug_Lines(TString_List& Lines,
-                                                  const std::string& Indent) const {
-    Add_Constant_Line(Lines, Indent, Get_Text());
+template <> std::string TFormula_Word_Constant<double>::Get_Text() const {
+    return Float_To_Text(Value);
+}
+template <> std::string TFormula_Word_Constant<int32_t>::Get_Text() const {
+    return Integer_To_Text(Value);
+}
+template <> std::string TFormula_Word_Constant<bool>::Get_Text() const {
+    return Get_Boolean_Text(Value);
+}
+template <> std::string TFormula_Word_Constant<std::string>::Get_Text() const {
+    return '"' + Value + '"';
 }
 
-void TFormula_Word_Constant_Real::Evaluate(const TFormula_Variable_List*,
-                                           const TFormula_Object_Pointers&,
-                                           TFormula_Value& Result) const {
-    Result.Set_Real(Value);
+template <typename T>
+void TFormula_Word_Constant<T>::Add_Debug_Lines(TString_List& Lines,
+                                                const std::string& Indent) const {
+    Lines.push_back(Indent + Main_Text(48, 11) + " " + Get_Text());
 }
-
-std::string TFormula_Word_Constant_Long::Get_Text() const { return Integer_To_Text(Value); }
-
-void TFormula_Word_Constant_Long::Add_Debug_Lines(TString_List& Lines,
-                                                  const std::string& Indent) const {
-    Add_Constant_Line(Lines, Indent, Get_Text());
-}
-
-void TFormula_Word_Constant_Long::Evaluate(const TFormula_Variable_List*,
-                                           const TFormula_Object_Pointers&,
-                                           TFormula_Value& Result) const {
-    Result.Set_Long(Value);
-}
-
-std::string TFormula_Word_Constant_Boolean::Get_Text() const { return Get_Boolean_Text(Value); }
-
-void TFormula_Word_Constant_Boolean::Add_Debug_Lines(TString_List& Lines,
-                                                     const std::string& Indent) const {
-    Add_Constant_Line(Lines, Indent, Get_Text());
-}
-
-void TFormula_Word_Constant_Boolean::Evaluate(const TFormula_Variable_List*,
-                                              const TFormula_Object_Pointers&,
-                                              TFormula_Value& Result) const {
-    Result.Set_Boolean(Value);
-}
-
-std::string TFormula_Word_Constant_String::Get_Text() const { return '"' + Value + '"'; }
-
-void TFormula_Word_Constant_String::Add_Debug_Lines(TString_List& Lines,
-                                                    const std::string& Indent) const {
+template <>
+void TFormula_Word_Constant<std::string>::Add_Debug_Lines(TString_List& Lines,
+                                                          const std::string& Indent) const {
     Lines.push_back(Indent + Main_Text(48, 12) + Value + '"');
 }
 
-void TFormula_Word_Constant_String::Evaluate(const TFormula_Variable_List*,
-                                             const TFormula_Object_Pointers&,
-                                             TFormula_Value& Result) const {
+template <>
+void TFormula_Word_Constant<double>::Evaluate(const TFormula_Variable_List*,
+                                              const TFormula_Object_Pointers&,
+                                              TFormula_Value& Result) const {
+    Result.Set_Real(Value);
+}
+template <>
+void TFormula_Word_Constant<int32_t>::Evaluate(const TFormula_Variable_List*,
+                                               const TFormula_Object_Pointers&,
+                                               TFormula_Value& Result) const {
+    Result.Set_Long(Value);
+}
+template <>
+void TFormula_Word_Constant<bool>::Evaluate(const TFormula_Variable_List*,
+                                            const TFormula_Object_Pointers&,
+                                            TFormula_Value& Result) const {
+    Result.Set_Boolean(Value);
+}
+template <>
+void TFormula_Word_Constant<std::string>::Evaluate(const TFormula_Variable_List*,
+                                                   const TFormula_Object_Pointers&,
+                                                   TFormula_Value& Result) const {
     Result = TFormula_Value::String(Value);
 }
+
+template class TFormula_Word_Constant<double>;
+template class TFormula_Word_Constant<int32_t>;
+template class TFormula_Word_Constant<bool>;
+template class TFormula_Word_Constant<std::string>;
 
 std::string TFormula_Word_Variable::Get_Text() const { return Name; }
 

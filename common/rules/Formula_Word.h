@@ -53,45 +53,37 @@ public:
                   TFormula_Value& Value) const override;
 };
 
-class TFormula_Word_Constant_Real final : public TFormula_Word {
+// A constant of the formula text: a real, a long, a Boolean or a string.
+template <typename T> class TFormula_Word_Constant final : public TFormula_Word {
 public:
-    explicit TFormula_Word_Constant_Real(double Value) : Value(Value) {}
+    explicit TFormula_Word_Constant(T Value) : Value(std::move(Value)) {}
     std::string Get_Text() const override;
     void Add_Debug_Lines(TString_List& Lines, const std::string& Indent) const override;
     void Evaluate(const TFormula_Variable_List*, const TFormula_Object_Pointers&,
                   TFormula_Value& Value) const override;
-    double Value;
+    T Value;
 };
 
-class TFormula_Word_Constant_Long final : public TFormula_Word {
-public:
-    explicit TFormula_Word_Constant_Long(int32_t Value) : Value(Value) {}
-    std::string Get_Text() const override;
-    void Add_Debug_Lines(TString_List& Lines, const std::string& Indent) const override;
-    void Evaluate(const TFormula_Variable_List*, const TFormula_Object_Pointers&,
-                  TFormula_Value& Value) const override;
-    int32_t Value;
-};
+using TFormula_Word_Constant_Real = TFormula_Word_Constant<double>;
+using TFormula_Word_Constant_Long = TFormula_Word_Constant<int32_t>;
+using TFormula_Word_Constant_Boolean = TFormula_Word_Constant<bool>;
+using TFormula_Word_Constant_String = TFormula_Word_Constant<std::string>;
 
-class TFormula_Word_Constant_Boolean final : public TFormula_Word {
-public:
-    explicit TFormula_Word_Constant_Boolean(bool Value) : Value(Value) {}
-    std::string Get_Text() const override;
-    void Add_Debug_Lines(TString_List& Lines, const std::string& Indent) const override;
-    void Evaluate(const TFormula_Variable_List*, const TFormula_Object_Pointers&,
-                  TFormula_Value& Value) const override;
-    bool Value;
-};
-
-class TFormula_Word_Constant_String final : public TFormula_Word {
-public:
-    explicit TFormula_Word_Constant_String(std::string Value) : Value(std::move(Value)) {}
-    std::string Get_Text() const override;
-    void Add_Debug_Lines(TString_List& Lines, const std::string& Indent) const override;
-    void Evaluate(const TFormula_Variable_List*, const TFormula_Object_Pointers&,
-                  TFormula_Value& Value) const override;
-    std::string Value;
-};
+// Each kind writes and evaluates itself its own way (Formula_Word.cpp).
+#define STARHOLD_FORMULA_CONSTANT(T)                                                          \
+    template <> std::string TFormula_Word_Constant<T>::Get_Text() const;                      \
+    template <>                                                                               \
+    void TFormula_Word_Constant<T>::Evaluate(const TFormula_Variable_List*,                   \
+                                             const TFormula_Object_Pointers&,                 \
+                                             TFormula_Value&) const;                          \
+    extern template class TFormula_Word_Constant<T>;
+STARHOLD_FORMULA_CONSTANT(double)
+STARHOLD_FORMULA_CONSTANT(int32_t)
+STARHOLD_FORMULA_CONSTANT(bool)
+template <>
+void TFormula_Word_Constant<std::string>::Add_Debug_Lines(TString_List&, const std::string&) const;
+STARHOLD_FORMULA_CONSTANT(std::string)
+#undef STARHOLD_FORMULA_CONSTANT
 
 // A bracketed variable; Name is lower case with its brackets ("[level]").
 // Unset, it is the real 0.
