@@ -37,6 +37,7 @@ TEST_F(Formula_Functions, Lookup_Ignores_Case_And_Knows_The_Counts) {
     EXPECT_EQ(count, 3);
     EXPECT_EQ(Lookup_Builtin_Function("pi", count), 9);
     EXPECT_EQ(count, 0);
+    EXPECT_EQ(Lookup_Builtin_Function("has_non_native_population", count), 50);
     count = -1;
     EXPECT_EQ(Lookup_Builtin_Function("maximum", count), 0);
     EXPECT_EQ(Lookup_Builtin_Function("", count), 0);
@@ -125,7 +126,8 @@ TEST_F(Formula_Functions, Game_Questions_Answer_Zero_Without_A_World) {
                            "Own_Colonies(1)",       "Other_Colonies(1)",
                            "Has_Ability(\"x\")",    "Is_Upgraded()",
                            "Facility_Has_Ability(\"x\")", "Native_Planet_Type(\"x\")",
-                           "Cargo_Facilities_With_Ability(\"x\")", "System_Queued_Named(\"x\")"};
+                           "Cargo_Facilities_With_Ability(\"x\")", "System_Queued_Named(\"x\")",
+                           "Has_Non_Native_Population()"};
     for (const char* text : texts) {
         const TFormula_Value v = Value_Of(text);
         EXPECT_EQ(v.Value_Long, 0) << text;
