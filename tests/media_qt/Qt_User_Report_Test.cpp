@@ -126,7 +126,9 @@ TEST_F(Qt_List_Window, Escape_Or_Closing_The_Window_Cancels) {
     EXPECT_EQ(Dialog.Chosen_Row(), -1);
 
     TDlg_List other;
-    other.Show_List(*std::make_unique<TQt_Canvas>(*std::make_unique<QImage>()), {"a"}, "T", 0);
+    QImage measure(1, 1, QImage::Format_RGB32);
+    TQt_Canvas canvas(measure);
+    other.Show_List(canvas, {"a"}, "T", 0);
     TQt_Dlg_List_Window closed(other);
     closed.show();
     closed.close();
@@ -193,10 +195,6 @@ TEST(Qt_Message_Window, Shows_The_Title_And_The_Text_Until_Closed) {
 }
 
 TEST(Window_Report_Session, Installs_The_Windows_Only_Where_A_Display_Exists) {
-    struct Saved {
-        std::string Name;
-        const char* Value;
-    };
     std::vector<std::pair<std::string, std::string>> saved;
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         if (const char* v = std::getenv(name)) saved.emplace_back(name, v);

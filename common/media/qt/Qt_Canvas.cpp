@@ -58,19 +58,25 @@ QFont TQt_Canvas::Current_Font() {
     }
     Built_For = Font;
     Built = font;
+    Built_Metrics.emplace(font);
     Has_Built = true;
     return font;
 }
 
+const QFontMetrics& TQt_Canvas::Metrics() {
+    Current_Font();
+    return *Built_Metrics;
+}
+
 TText_Size TQt_Canvas::Text_Extent(const std::string& Text) {
-    const QFontMetrics metrics(Current_Font());
+    const QFontMetrics& metrics = Metrics();
     return {metrics.horizontalAdvance(To_QString(Text)), metrics.height()};
 }
 
 void TQt_Canvas::Text_Out(int32_t X, int32_t Y, const std::string& Text) {
     if (!Handle) return;
     const QFont font = Current_Font();
-    const QFontMetrics metrics(font);
+    const QFontMetrics& metrics = Metrics();
     const QString text = To_QString(Text);
     if (Brush.Style == TBrush_Style::Solid)
         Painter.fillRect(X, Y, metrics.horizontalAdvance(text), metrics.height(), To_QColor(Brush.Color));

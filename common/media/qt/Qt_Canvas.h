@@ -6,8 +6,11 @@
 #include "Canvas.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+
+#include <optional>
 
 class TQt_Canvas : public TCanvas {
 public:
@@ -26,11 +29,16 @@ public:
     QFont Current_Font();
 
 private:
+    // Metrics of Current_Font(), kept while the canvas font stays the same:
+    // wrapping and fitting measure the same font many times over.
+    const QFontMetrics& Metrics();
+
     bool Handle;
     QPainter Painter;
     TCanvas_Font Built_For;
     QFont Built;
     bool Has_Built = false;
+    std::optional<QFontMetrics> Built_Metrics;
 };
 
 // The installed family that draws Face: Face itself when installed, else a
