@@ -200,3 +200,23 @@ TEST(Frm_Map, Button_Press_Compiles_And_Reports_On_The_Status_Line) {
               "The map file " + f.Root() + "maps/Gone.txt does not exist.");
     EXPECT_EQ(form.Get_Preview().Count, 0);
 }
+
+TEST(Frm_Map, An_Exception_In_A_Command_Line_Run_Is_Logged_And_Frees_The_Data) {
+    TCompile_Fixture f;
+    // An error window that cannot open raises inside the run.
+    class TFailing_Face : public TReport_Face {
+    public:
+        void Show_Map_Errors(const TDlg_Map_Error_List&) override {
+            throw std::runtime_error("no window");
+        }
+    };
+    auto previous = Set_Map_Compiler_Face(std::make_unique<TFailing_Face>());
+    TFrm_Map form;
+    const bool saved = form.Run_Command_Line(Sample_Map("Bad_Warp_Destination.txt"));
+    Set_Map_Compiler_Face(std::move(previous));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(f.Read_Log(),
+              "System \"Farpoint\", object 3: the warp destination names no system of the map.\n"
+              "no window\n");
+    EXPECT_TRUE(Game_Data_Freed());
+}

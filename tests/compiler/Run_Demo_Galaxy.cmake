@@ -1,6 +1,7 @@
 # Runs the built map compiler from the build tree on the demo galaxy, twice,
 # without a display: both runs must succeed, log exactly the save line and
-# write the same bytes. Without an argument the program must refuse.
+# write the same bytes. Without an argument the program must refuse; a map
+# with a fault must fail and show the fault on standard error.
 #   cmake -DPROGRAM=... -DMAP=... -P Run_Demo_Galaxy.cmake
 
 get_filename_component(program_dir ${PROGRAM} DIRECTORY)
@@ -28,4 +29,11 @@ foreach(run first second)
 endforeach()
 if(NOT hash_first STREQUAL hash_second)
     message(FATAL_ERROR "two fresh runs wrote different compiled maps")
+endif()
+
+get_filename_component(maps ${MAP} DIRECTORY)
+execute_process(COMMAND ${no_display} ${PROGRAM} ${maps}/Bad_Warp_Destination.txt
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "System \"Farpoint\", object 3: the warp destination names no system")
+    message(FATAL_ERROR "a map with a bad warp destination: status ${rc}, standard error '${err}'")
 endif()
