@@ -3,6 +3,11 @@
 #include "Abilities_Const.h"
 #include "Abilities_Inherent.h"
 #include "Ability_Test_Holder.h"
+#include "Datafile_Formula_List.h"
+#include "Datafile_GameSettings.h"
+#include "Errors.h"
+#include "SolarSystem.h"
+#include "Test_Support.h"
 #include "Lists_ByteList.h"
 #include "SolarSystemList.h"
 
@@ -130,4 +135,56 @@ TEST_F(Abilities_Galactic_Test, GettersByTypeTruncateAndGroup) {
     EXPECT_EQ(Own.Queries.size(), asked); // answered without gathering
     Own.Add(145, 70000, 0, 1);
     EXPECT_THROW(Galaxy().Get_Ability_145_Min(1, 0), ERange_Error);
+}
+
+namespace {
+// Two systems of a real system list; system 1 carries abilities of the own,
+// system and galaxy scopes, stored by its recalculation.
+class Abilities_Galactic_Systems : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Formula_List = std::make_unique<TFormula_List>();
+        System_List = std::make_unique<TSystem_List>();
+        ASSERT_TRUE(System_List->Set_Number_Of_Systems(2));
+        auto& abilities = System_List->Get_System(1)->Get_Abilities();
+        abilities.Set_Count(4);
+        const std::pair<uint8_t, const char*> given[] = {{1, "1"}, {12, "10"}, {15, "100"}, {3, "1000"}};
+        for (int i = 1; i <= 4; ++i) {
+            auto& a = abilities.Ability(i);
+            a.Ability_Type = 18;
+            a.Scope = given[i - 1].first;
+            std::string error;
+            ASSERT_TRUE(Formula_List->Add_Formula("", given[i - 1].second, error, a.Value_Formulas[0]));
+        }
+        System_List->Get_System(1)->Recalc(false);
+    }
+    void TearDown() override {
+        System_List.reset();
+        Formula_List.reset();
+    }
+    float Total_For(uint16_t Empire, int32_t System, int32_t Location) {
+        auto& g = System_List->Get_Galaxy_Abilities();
+        g.Set_Source(Empire, System, Location, Owner_Kind_Star_System, System_List->Get_System(System));
+        return g.Get_Ability_18_Total(Empire, 0);
+    }
+
+    TSample_Game_Data Data;
+};
+} // namespace
+
+TEST_F(Abilities_Galactic_Systems, SystemAndGalaxyResultsReachTheSourceByScope) {
+    struct TCase {
+        uint16_t Empire;
+        int32_t System, Location;
+        float Total;
+    };
+    const TCase cases[] = {
+        {0, 1, 0, 1111},   // own, system (own empire), galaxy, sector (anywhere)
+        {5, 1, 0, 1101},   // the system's stored results belong to empire 0
+        {0, 1, TGame_Settings::Make_Location(1, 1), 111}, // the sector ability is elsewhere
+        {0, 2, 0, 100},    // another system sees the galaxy result only
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Total_For(c.Empire, c.System, c.Location), c.Total)
+            << c.Empire << " " << c.System << " " << c.Location;
 }
