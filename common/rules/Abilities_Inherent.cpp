@@ -250,8 +250,7 @@ void TAbilities_Inherent::Gather_Abilities(TAbility_Query_Record& Query) {
         F.Set_Variable(Main_Text(Group, 9), Range_Check(Query.Level, int32_t{0}, int32_t{UINT16_MAX}));
     };
     for (int32_t i = 1; i <= Count; ++i) {
-        // Copied: a formula evaluated below may run a query that changes this holder's list.
-        const TAbility_Record a = Abilities[static_cast<size_t>(i - 1)];
+        const TAbility_Record& a = Abilities[static_cast<size_t>(i - 1)];
         if (!Is_Scope_In_Category(a.Scope, Query.Scope_Category)) continue;
         TAbility_Result_Record r;
         r.Ability_Type = a.Ability_Type;
