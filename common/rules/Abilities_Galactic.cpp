@@ -122,8 +122,8 @@ void TGalaxy_Abilities::Gather_Abilities(TAbility_Query_Record& Query) {
                 system->Get_Ability_Results(stored);
                 Add_Scoped_Ability_Results(stored, state.Location, state.Empire);
             }
-        System_List->Get_Ability_Results(stored);
-        Add_Scoped_Ability_Results(stored, 0, state.Empire);
+        // Read in place: only collecting into it changes it, never a query.
+        Add_Scoped_Ability_Results(System_List->Get_Galaxy_Results(), 0, state.Empire);
     }
     Remove_Duplicate_Ability_Results(Ability_Results);
     if (!Query.No_Combine) Combine_Ability_Results(Ability_Results);
