@@ -1,0 +1,89 @@
+// Building and saving a galaxy the size of a large map: every object handed
+// to the space-object list, every system recalculated once, then the whole
+// galaxy written in its compiled-map form.
+
+#include "Datafile_GameSettings.h"
+#include "Io.h"
+#include "Path_Settings.h"
+#include "SolarSystem.h"
+#include "SolarSystemList.h"
+#include "SpaceLst.h"
+#include "SpaceObject_Planet.h"
+#include "SpaceObject_Star.h"
+#include "SpaceObject_WarpPoint.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Set_Up_Grid() {
+    // The sample game's names, so the systems are named as in a real compile.
+    Base_Folder = std::string(STARHOLD_GAME_DIR) + "/";
+    Path_Settings = std::make_unique<TPath_Settings>();
+    Game_Settings = std::make_unique<TGame_Settings>();
+    Game_Settings->Sector_Size = 10;
+    Game_Settings->Sector_Grid_Width = 20;
+    Game_Settings->Sector_Grid_Height = 20;
+    Game_Settings->System_Radius = 1000;
+    Game_Settings->Derive_Sector_Bounds();
+    Game_Settings->Build_Sector_Grid();
+}
+
+// Systems with one star, Planets planets and four warp points each.
+void Build_Galaxy(int32_t Systems, int32_t Planets) {
+    System_List = std::make_unique<TSystem_List>();
+    Space_Object_List = std::make_unique<TSpace_Object_List>();
+    System_List->Set_Number_Of_Systems(Systems);
+    for (int32_t S = 1; S <= Systems; ++S) {
+        TStar Star;
+        Star.Set_Up_Star_From_Map(0, "Star");
+        Star.Set_Location(S, TGame_Settings::Make_Location(0, 0), true);
+        Space_Object_List->Add(Star, true, true);
+        for (int32_t P = 1; P <= Planets; ++P) {
+            TPlanet Planet;
+            Planet.Set_Up_Planet_From_Map(0, "Planet", {P, P, P}, 1, 0, 0, 0);
+            Planet.Set_Location(S, TGame_Settings::Make_Location(P % 9 - 4, P / 9 - 4), true);
+            Space_Object_List->Add(Planet, true, true);
+        }
+        for (int32_t W = 0; W < 4; ++W) {
+            TWarp_Point Warp;
+            Warp.Set_Up_Warp_Point_From_Map(0, (S + W * 7) % Systems + 1,
+                                            TGame_Settings::Make_Location(8, W));
+            Warp.Set_Location(S, TGame_Settings::Make_Location(-8, W), true);
+            Space_Object_List->Add(Warp, true, true);
+        }
+    }
+    for (int32_t S = 1; S <= Systems; ++S) System_List->Get_System(S)->Recalc_Full();
+}
+
+void Build_And_Recalculate(benchmark::State& State) {
+    Set_Up_Grid();
+    for (auto _ : State) Build_Galaxy(static_cast<int32_t>(State.range(0)), 15);
+    State.SetItemsProcessed(State.iterations() * State.range(0) * 20);
+    Space_Object_List.reset();
+    System_List.reset();
+    Game_Settings.reset();
+}
+BENCHMARK(Build_And_Recalculate)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void Save_Galaxy(benchmark::State& State) {
+    Set_Up_Grid();
+    Build_Galaxy(500, 15);
+    size_t Bytes = 0;
+    for (auto _ : State) {
+        TValue_Writer Writer;
+        System_List->Save(Writer, true, false);
+        Space_Object_List->Save(Writer, true, false);
+        Bytes = Writer.Bytes().size();
+        benchmark::DoNotOptimize(Bytes);
+    }
+    State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Bytes));
+    Space_Object_List.reset();
+    System_List.reset();
+    Game_Settings.reset();
+}
+BENCHMARK(Save_Galaxy)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
