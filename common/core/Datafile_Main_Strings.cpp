@@ -92,8 +92,9 @@ void TDatafile_Main_Strings_Data_File_Loader::Process_Record(int32_t) {
     for (const TMain_Strings_Group& group : Main_Strings_Groups()) {
         if (group.Module_Name.empty()) continue;
         const std::string prefix = std::string(group.Module_Name) + " ";
-        for (int i = 1; i <= group.Count; ++i)
-            if (Find_Field(prefix + Integer_To_Text(i), value)) table.Add_Text(group.Group, value);
+        for (int i = 1; i <= group.Count + group.Optional; ++i)
+            if (Find_Field(prefix + Integer_To_Text(i), value, i <= group.Count))
+                table.Add_Text(group.Group, value);
     }
 }
 

@@ -20,11 +20,14 @@ constexpr int Main_Strings_Log_Messages = 276;
 
 // The fixed layout of MainStrings.txt: each group's module name (the prefix
 // of its field names) and entry count. Groups without a module name have no
-// fields.
+// fields. Optional entries follow the required ones and are read when the
+// table has them: the formula functions name one more function than the
+// table's layout has always required, and tables made before it must still load.
 struct TMain_Strings_Group {
     int Group;
     std::string_view Module_Name;
     int Count;
+    int Optional = 0;
 };
 // Element g describes group g; element 0 is unused.
 const std::array<TMain_Strings_Group, Main_Strings_Group_Count + 1>& Main_Strings_Groups();

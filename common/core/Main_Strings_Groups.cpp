@@ -50,7 +50,7 @@ const std::array<TMain_Strings_Group, Main_Strings_Group_Count + 1>& Main_String
         {44, "Datafile_EventOccurences", 6},
         {45, "Datafile_Facility", 14},
         {46, "Datafile_Formations", 16},
-        {47, "Datafile_Formula_Functions", 50},
+        {47, "Datafile_Formula_Functions", 49, 1},
         {48, "Datafile_Formula_Line", 20},
         {49, "Datafile_Formula_List", 4},
         {50, "Datafile_GameSettings", 419},

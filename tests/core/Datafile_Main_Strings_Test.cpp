@@ -49,7 +49,7 @@ TEST(Datafile_Main_Strings, The_Sample_Table_Loads_Whole) {
         if (group.Count > 0) {
             EXPECT_FALSE(Main_Text(group.Group, group.Count).empty());
         }
-        EXPECT_TRUE(Main_Text(group.Group, group.Count + 1).empty());
+        EXPECT_TRUE(Main_Text(group.Group, group.Count + group.Optional + 1).empty());
     }
     EXPECT_FALSE(Main_Strings->Get_Log_Message_Title(276).empty());
     EXPECT_EQ(Main_Strings->Key_Groups.size(), 8u);
@@ -89,6 +89,17 @@ TEST_F(Edited_Table, A_Missing_Entry_Fails_The_Load) {
     EXPECT_EQ(lines[2], std::string(25, '-'));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[3], Main_Text(2, 2) + "MapEditor 71" + Main_Text(2, 3) + "Main Record\".");
+}
+
+TEST_F(Edited_Table, An_Optional_Entry_May_Be_Missing) {
+    std::string table = Sample_Main_Strings();
+    const size_t at = table.find("\nDatafile_Formula_Functions 50 :=");
+    ASSERT_NE(at, std::string::npos);
+    table.erase(at, table.find('\n', at + 1) - at);
+    EXPECT_TRUE(Load(table));
+    EXPECT_TRUE(Capture.Lists.empty());
+    EXPECT_FALSE(Main_Text(47, 49).empty());
+    EXPECT_EQ(Main_Text(47, 50), "");
 }
 
 TEST_F(Edited_Table, Extra_Fields_Are_Ignored) {

@@ -56,8 +56,9 @@ bool Read_Group_File(const fs::path& File, int& Group, TGroup_Wording& Wording) 
             index = p == std::string::npos ? 0 : Text_To_Integer(Trim_Text(line.substr(0, p)));
         } catch (const EConvert_Error&) {
         }
-        if (index < 1 || index > group.Count) {
-            std::cerr << where() << "expected 'index := text' with index 1.." << group.Count << '\n';
+        if (index < 1 || index > group.Count + group.Optional) {
+            std::cerr << where() << "expected 'index := text' with index 1.."
+                      << group.Count + group.Optional << '\n';
             ok = false;
             continue;
         }
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
             if (group.Module_Name.empty() || group.Count == 0) continue;
             out << "// group " << group.Group << '\n';
             const TGroup_Wording& words = wording[group.Group];
-            for (int i = 1; i <= group.Count; ++i) {
+            for (int i = 1; i <= group.Count + group.Optional; ++i) {
                 const auto it = words.find(i);
                 out << group.Module_Name << ' ' << i << " := ";
                 if (it != words.end()) out << it->second;
