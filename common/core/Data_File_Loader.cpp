@@ -25,8 +25,16 @@ TData_File_Loader::TData_File_Loader(std::string File_Name_) : File_Name(std::mo
     Values.reserve(1000);
 }
 
+void TData_File_Loader::Add_Error(const std::string& Text) {
+    if (Errors.size() >= Max_Error_Lines || Error_Text_Size + Text.size() > Max_Error_Text)
+        throw EStarhold_Error("too many errors in a data file");
+    Errors.push_back(Text);
+    Error_Text_Size += Text.size();
+}
+
 void TData_File_Loader::Load() {
     Errors.clear();
+    Error_Text_Size = 0;
     try {
         TData_File_Parser parser(File_Name, Errors);
         Before_Load();

@@ -47,7 +47,15 @@ public:
     void Report_Bad_Value(const std::string& Value, const std::string& Field);
     void Report_Bad_Value_Extra(const std::string& Value, const std::string& Field,
                                 const std::string& Extra);
-    void Add_Error(const std::string& Text) { Errors.push_back(Text); }
+    // Past Max_Error_Lines lines or Max_Error_Text characters a file is
+    // hopeless: the line that would pass the limit ends the load instead (it
+    // raises, so the load's one generic line closes the list). Without the
+    // limit every small record of a hostile file would add one line per
+    // required key, each repeating the record's name: gigabytes of lines
+    // and minutes of work from a file of a few kilobytes.
+    void Add_Error(const std::string& Text);
+    static constexpr size_t Max_Error_Lines = 10000;
+    static constexpr size_t Max_Error_Text = 4'000'000;
     TData_File_Callbacks Make_Callbacks() { return TData_File_Callbacks(*this); }
 
     const std::string& Get_File_Name() const { return File_Name; }
@@ -67,6 +75,7 @@ protected:
     std::string Record_Name;
 
 private:
+    size_t Error_Text_Size = 0;
     std::string Record_Label() const;
 };
 
