@@ -127,8 +127,11 @@ TEST_F(Stellar_Object_Types_Test, Picture_Names_By_Mode) {
 }
 
 TEST_F(Stellar_Object_Types_Test, Indices_Past_Their_Type_Fail_With_The_Range_Line) {
+    // Complete records: a file with an error in each would end at the error
+    // limit long before.
     std::string records;
-    for (int i = 1; i <= Max_Stellar_Object_Types + 1; ++i) records += "Name := T\n\n";
+    const std::string storm = Common("T", "Storm") + "Storm Size := Large\n\n";
+    for (int i = 1; i <= Max_Stellar_Object_Types + 1; ++i) records += storm;
     TString_List errors = Load(records);
     EXPECT_EQ(errors.back(), "Could not read the data file \"" + Path + "\".");
     EXPECT_EQ(Stellar_Object_Type_Count, Max_Stellar_Object_Types);
