@@ -9,6 +9,7 @@
 // Setting_<n>; arrays are 1-based (element 0 unused).
 
 #include "Global.h"
+#include "Lists_WordList.h"
 #include "Text_Helpers.h"
 
 #include <array>
@@ -195,8 +196,8 @@ public:
     float Setting_385 = 2.0f;
     float Setting_386 = 3.0f;
     TString_List Setting_51_List;
-    std::vector<uint16_t> Setting_52_List;
-    std::vector<uint16_t> Setting_53_List;
+    TWordList Setting_52_List;
+    TWordList Setting_53_List;
     float Setting_54 = 30.0f;
     float Setting_55 = 60.0f;
     float Setting_56 = 1000.0f;

@@ -75,8 +75,8 @@ void Reset_Setting_202(S& s) { s.Setting_202 = -200; }
 void Read_Name_Block(L& Loader, const TSetting_Key& Row) {
     S& s = Loader.Target();
     s.Setting_51_List.clear();
-    s.Setting_52_List.clear();
-    s.Setting_53_List.clear();
+    s.Setting_52_List.Clear();
+    s.Setting_53_List.Clear();
     std::string value;
     const uint16_t count = Loader.Read(L::Key_Name(Row.Key), value) ? Parse_Word(value) : 0;
     for (int32_t i = 1; i <= count; ++i) {
@@ -86,8 +86,8 @@ void Read_Name_Block(L& Loader, const TSetting_Key& Row) {
         complete = Loader.Read(L::Key_Name(53, Row.Token, i), second) && complete;
         if (!name.empty()) {
             s.Setting_51_List.push_back(name);
-            s.Setting_52_List.push_back(Parse_Word(first));
-            s.Setting_53_List.push_back(Parse_Word(second));
+            s.Setting_52_List.Add(Parse_Word(first));
+            s.Setting_53_List.Add(Parse_Word(second));
         }
         if (!complete) break;
     }

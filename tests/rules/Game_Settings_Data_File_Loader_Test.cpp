@@ -62,7 +62,9 @@ TEST_F(Settings_File, Sample_Loads_Every_Key) {
     EXPECT_EQ(Settings.Max_Sector_Y, 24);
     EXPECT_EQ(Settings.Get_Grid_Value(-33, -24), 1);
     EXPECT_EQ(Settings.Setting_51_List, (TString_List{"Founders", "Wanderers"}));
-    EXPECT_EQ(Settings.Setting_53_List, (std::vector<uint16_t>{20, 15}));
+    ASSERT_EQ(Settings.Setting_53_List.Count(), 2);
+    EXPECT_EQ(Settings.Setting_53_List.Get(1), 20);
+    EXPECT_EQ(Settings.Setting_53_List.Get(2), 15);
     EXPECT_EQ(Settings.Threshold_Count, 3);
     EXPECT_EQ(Settings.Lookup_Threshold_Value_2(5000), 90);
     EXPECT_EQ(Settings.Setting_141_List.size(), 3u);
@@ -171,8 +173,10 @@ TEST_F(Settings_File, Blocks_Skip_Empty_Names_And_Unset_Pairs) {
                                              {"Race Pair 1 First", "Race Pair 1 First := 0"}}));
     EXPECT_EQ(errors, TString_List{});
     EXPECT_EQ(Settings.Setting_51_List, TString_List{"Wanderers"});
-    EXPECT_EQ(Settings.Setting_52_List, std::vector<uint16_t>{5});
-    EXPECT_EQ(Settings.Setting_53_List, std::vector<uint16_t>{15});
+    ASSERT_EQ(Settings.Setting_52_List.Count(), 1);
+    EXPECT_EQ(Settings.Setting_52_List.Get(1), 5);
+    ASSERT_EQ(Settings.Setting_53_List.Count(), 1);
+    EXPECT_EQ(Settings.Setting_53_List.Get(1), 15);
     EXPECT_EQ(Settings.Pair_Table[1].First, 0);
     EXPECT_EQ(Settings.Pair_Table[1].Second, 0);
     EXPECT_EQ(Settings.Pair_Table[2].First, 3);
