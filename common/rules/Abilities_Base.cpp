@@ -3,7 +3,6 @@
 #include "Abilities_Const.h"
 #include "Abilities_Global.h"
 #include "Checked_Math.h"
-#include "Lists_ByteList.h"
 
 #include <vector>
 
@@ -82,6 +81,18 @@ void Assign_Ability_Duration(TAbility_Duration_Rec& Destination, const TAbility_
 }
 
 void Clear_Ability_Result_Record(TAbility_Result_Record& Result) { Result = {}; }
+
+TAbility_Query_Record Described_Ability_Query(uint16_t Empire, int32_t System, int32_t Location,
+                                              int32_t Level) {
+    TAbility_Query_Record q;
+    q.With_Description = true;
+    q.Evaluate = true;
+    q.Level = Level;
+    q.Empire = Empire;
+    q.System = System;
+    q.Location = Location;
+    return q;
+}
 
 TAbilities_Base::TAbilities_Base(const void* Owner_, uint8_t Owner_Kind_)
     : Holder_ID(Checked_Add(Ability_Holder_Counter, int32_t{1})), Owner(Owner_),
@@ -199,52 +210,31 @@ bool TAbilities_Base::Has_Ability_Text(uint16_t Empire, uint16_t Type, int Text_
 int32_t TAbilities_Base::Get_Ability_List(uint16_t Empire, int32_t System, int32_t Location,
                                           TString_List& Strings, TbyteList& Scopes, int32_t Level) {
     TAbility_Query_Scope scope;
-    TAbility_Query_Record query;
-    query.With_Description = true;
-    query.Evaluate = true;
-    query.Level = Level;
-    query.Empire = Empire;
-    query.System = System;
-    query.Location = Location;
+    auto query = Described_Ability_Query(Empire, System, Location, Level);
     Gather_Abilities(query);
-    int32_t added = 0;
-    for (int32_t i = 1; i <= Ability_Results.Count; ++i) {
-        const auto& r = Ability_Results.Items[static_cast<size_t>(i)];
-        if (r.Ability_Type == 0) continue;
-        Strings.push_back(r.Description);
-        Scopes.Add(r.Scope);
-        ++added;
-    }
-    return added;
+    return List_Ability_Results(Strings, Scopes, false);
 }
 
 void TAbilities_Base::Collect_System_Results(int32_t Source_ID, uint16_t Empire, int32_t System,
                                              int32_t Location, bool Raw,
                                              TAbilities_Result_List_Rec& Target) {
-    TAbility_Query_Scope scope;
-    TAbility_Query_Record query;
-    query.With_Description = true;
+    auto query = Described_Ability_Query(Empire, System, Location, 0);
     query.Raw_Description = Raw;
-    query.Evaluate = true;
-    query.Empire = Empire;
-    query.System = System;
-    query.Location = Location;
     query.Scope_Category = Scope_Category_Stored;
-    Gather_Abilities(query);
-    Append_To(Target, Source_ID);
+    Collect(query, Source_ID, Target);
 }
 
 void TAbilities_Base::Collect_Galaxy_Results(int32_t Source_ID, uint16_t Empire, int32_t System,
                                              int32_t Location, TAbilities_Result_List_Rec& Target) {
-    TAbility_Query_Scope scope;
-    TAbility_Query_Record query;
-    query.With_Description = true;
-    query.Evaluate = true;
-    query.Empire = Empire;
-    query.System = System;
-    query.Location = Location;
+    auto query = Described_Ability_Query(Empire, System, Location, 0);
     query.Scope_Category = Scope_Category_Galaxy;
-    Gather_Abilities(query);
+    Collect(query, Source_ID, Target);
+}
+
+void TAbilities_Base::Collect(TAbility_Query_Record Query, int32_t Source_ID,
+                              TAbilities_Result_List_Rec& Target) {
+    TAbility_Query_Scope scope;
+    Gather_Abilities(Query);
     Append_To(Target, Source_ID);
 }
 

@@ -95,6 +95,9 @@ struct TAbility_Result_Record {
 };
 
 void Clear_Ability_Result_Record(TAbility_Result_Record& Result);
+// A query that evaluates and describes, for Empire at System and Location.
+TAbility_Query_Record Described_Ability_Query(uint16_t Empire, int32_t System, int32_t Location,
+                                              int32_t Level);
 
 // Ids given to holders; never reset, never reused.
 extern int32_t Ability_Holder_Counter;
@@ -181,6 +184,9 @@ public:
     int32_t Get_Ability_47_Total(uint16_t Empire, int32_t Level);
 
 private:
+    // Gathers Query afresh and appends the results to Target with Source_ID.
+    void Collect(TAbility_Query_Record Query, int32_t Source_ID, TAbilities_Result_List_Rec& Target);
+
     int32_t Holder_ID;
     const void* Owner;
     uint8_t Owner_Kind;

@@ -4,7 +4,6 @@
 #include "Abilities_Global.h"
 #include "Abilities_Inherent.h"
 #include "Checked_Math.h"
-#include "Lists_ByteList.h"
 #include "SolarSystem.h"
 #include "SolarSystemList.h"
 #include "SpaceObject_Base.h"
@@ -132,28 +131,14 @@ void TGalaxy_Abilities::Gather_Abilities(TAbility_Query_Record& Query) {
 int32_t TGalaxy_Abilities::Get_Ability_Descriptions(TString_List& Strings, TbyteList& Scopes,
                                                     int32_t Level, bool Own_Only) {
     TAbility_Query_Scope scope;
-    TAbility_Query_Record query;
-    query.With_Description = true;
+    auto query = Described_Ability_Query(Empire, System, Location, Level);
     query.Raw_Description = true;
-    query.Evaluate = true;
-    query.Level = Level;
-    query.Empire = Empire;
-    query.System = System;
-    query.Location = Location;
     if (Own_Only)
         Gather_Own_Abilities(query);
     else
         Gather_Abilities(query);
     Combine_Ability_Results(Ability_Results);
-    int32_t added = 0;
-    for (int32_t i = 1; i <= Ability_Results.Count; ++i) {
-        const auto& r = Ability_Results.Items[static_cast<size_t>(i)];
-        if (r.Ability_Type == 0) continue;
-        Strings.push_back(Describe_Ability_Result(r.Description, r));
-        Scopes.Add(r.Scope);
-        ++added;
-    }
-    return added;
+    return List_Ability_Results(Strings, Scopes, true);
 }
 
 namespace {

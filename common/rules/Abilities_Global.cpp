@@ -5,6 +5,7 @@
 #include "Datafile_GameSettings.h"
 #include "Datafile_Main_Strings.h"
 #include "Empire_List.h"
+#include "Lists_ByteList.h"
 #include "SolarSystemList.h"
 #include "SolarSystem.h"
 
@@ -186,6 +187,18 @@ std::string Describe_Ability_Result(const std::string& Template, const TAbility_
             fill(13, system->Get_Name());
     if (Result.Location > 0) fill(14, TGame_Settings::Get_Location_Coordinates_Text(Result.Location));
     return s;
+}
+
+int32_t List_Ability_Results(TString_List& Strings, TbyteList& Scopes, bool Describe) {
+    int32_t added = 0;
+    for (int32_t i = 1; i <= Ability_Results.Count; ++i) {
+        const auto& r = Ability_Results.Items[static_cast<size_t>(i)];
+        if (r.Ability_Type == 0) continue;
+        Strings.push_back(Describe ? Describe_Ability_Result(r.Description, r) : r.Description);
+        Scopes.Add(r.Scope);
+        ++added;
+    }
+    return added;
 }
 
 bool Is_Enemy_Empire(uint16_t Q, uint16_t E) {

@@ -5,6 +5,7 @@
 // the filling of a result's description.
 
 #include "Abilities_Base.h"
+#include "Text_Helpers.h"
 
 #include <cstdint>
 #include <set>
@@ -55,6 +56,11 @@ void Combine_Ability_Results(TAbilities_Result_List_Rec& List);
 // Template with the value, empire, system and coordinate placeholders of
 // text (5, 10..14) filled from Result.
 std::string Describe_Ability_Result(const std::string& Template, const TAbility_Result_Record& Result);
+
+// Adds the description (filled from the result when Describe is set) and the
+// scope of each entry of Ability_Results with a type other than 0, in order;
+// returns the number added.
+int32_t List_Ability_Results(TString_List& Strings, TbyteList& Scopes, bool Describe);
 
 // True when empire E counts as an enemy of Q: E differs from Q, Q's record
 // exists and the two neither hold a treaty nor share an alliance.
