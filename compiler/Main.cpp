@@ -1,31 +1,45 @@
 // Entry point of the map compiler.
 //
-//   starhold-map-compiler MAPFILE
+//   starhold-map-compiler            (with a display) the main window
+//   starhold-map-compiler MAPFILE    compiles MAPFILE without the main window
 //
-// compiles MAPFILE into a compiled map beside the program and writes the
-// run's log there too. The game root is two folders above the program. The
-// exit status is 0 exactly when the compiled map was saved.
+// The command-line run compiles MAPFILE into a compiled map beside the program
+// and writes the run's log there too; a display is used only for the modal
+// error windows, whose lines go to standard error without one. The game root
+// is two folders above the program. The exit status of a command-line run is
+// 0 exactly when the compiled map was saved.
 
 #include "Frm_Map.h"
 
 #ifdef STARHOLD_GUI
+#include "Qt_Frm_Map_Window.h"
+#include "Qt_Map_Compiler_Face.h"
 #include "Qt_User_Report.h"
 #endif
 
 #include <exception>
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
     try {
 #ifdef STARHOLD_GUI
-        // Error windows open where a display exists; without one their lines
-        // go to standard error and count as closed.
+        // Started only where a display server really accepts a connection.
         const TWindow_Report_Session windows(argc, argv);
+        std::optional<TMap_Compiler_Face_Session> face;
+        if (windows.Active()) {
+            QApplication::setApplicationName(QStringLiteral("Starhold - Map Compiler"));
+            face.emplace(std::make_unique<TQt_Map_Compiler_Face>());
+            if (argc < 2) {
+                TQt_Frm_Map_Window window;
+                window.show();
+                return QApplication::exec();
+            }
+        }
 #endif
         if (argc < 2) {
-            // The main window, for a start without a map file, belongs to the
-            // window face that is still to come.
-            std::cerr << "usage: starhold-map-compiler MAPFILE\n";
+            std::cerr << "usage: starhold-map-compiler MAPFILE\n"
+                         "(without MAPFILE the main window opens where a display exists)\n";
             return 2;
         }
         TFrm_Map form;

@@ -1,23 +1,29 @@
 # Runs the built map compiler from the build tree on the demo galaxy, twice,
-# without a display: both runs must succeed, log exactly the save line and
-# write the same bytes. Without an argument the program must refuse; a map
-# with a fault must fail and show the fault on standard error.
+# without a display (the second time with DISPLAY and WAYLAND_DISPLAY naming
+# servers that do not exist, which must count as no display, not abort): both
+# runs must succeed, log exactly the save line and write the same bytes.
+# Without an argument and a display the program must refuse; a map with a
+# fault must fail and show the fault on standard error.
 #   cmake -DPROGRAM=... -DMAP=... -P Run_Demo_Galaxy.cmake
 
 get_filename_component(program_dir ${PROGRAM} DIRECTORY)
 set(output ${program_dir}/Demo_Galaxy.map)
 set(log ${program_dir}/MapCompiler.log)
-set(no_display ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY)
+set(env_first --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
+set(env_second --unset=QT_QPA_PLATFORM DISPLAY=:12345 WAYLAND_DISPLAY=starhold-no-such-display)
 
-execute_process(COMMAND ${no_display} ${PROGRAM} RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(rc EQUAL 0 OR NOT err MATCHES "usage: starhold-map-compiler MAPFILE")
-    message(FATAL_ERROR "without an argument: status ${rc}, standard error '${err}'")
-endif()
+foreach(run first second)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env_${run}} ${PROGRAM}
+                    RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc EQUAL 2 OR NOT err MATCHES "usage: starhold-map-compiler MAPFILE")
+        message(FATAL_ERROR "${run} run without an argument: status ${rc}, standard error '${err}'")
+    endif()
+endforeach()
 
 foreach(run first second)
     file(REMOVE ${output} ${log})
-    execute_process(COMMAND ${no_display} ${PROGRAM} ${MAP} RESULT_VARIABLE rc
-                    ERROR_VARIABLE err)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env_${run}} ${PROGRAM} ${MAP}
+                    RESULT_VARIABLE rc ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "${run} run failed with status ${rc}: ${err}")
     endif()
@@ -32,7 +38,7 @@ if(NOT hash_first STREQUAL hash_second)
 endif()
 
 get_filename_component(maps ${MAP} DIRECTORY)
-execute_process(COMMAND ${no_display} ${PROGRAM} ${maps}/Bad_Warp_Destination.txt
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env_first} ${PROGRAM} ${maps}/Bad_Warp_Destination.txt
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(rc EQUAL 0 OR NOT err MATCHES "System \"Farpoint\", object 3: the warp destination names no system")
     message(FATAL_ERROR "a map with a bad warp destination: status ${rc}, standard error '${err}'")

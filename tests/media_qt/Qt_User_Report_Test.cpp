@@ -1,4 +1,5 @@
 #include "Dlg_List.h"
+#include "Display_Probe.h"
 #include "Qt_Canvas.h"
 #include "Qt_Dlg_List_Window.h"
 #include "Qt_User_Report.h"
@@ -194,27 +195,43 @@ TEST(Qt_Message_Window, Shows_The_Title_And_The_Text_Until_Closed) {
     EXPECT_EQ(text, "Could not open the file /games/starhold/data/SystemNames.txt");
 }
 
-TEST(Window_Report_Session, Installs_The_Windows_Only_Where_A_Display_Exists) {
+TEST(Window_Report_Session, Needs_A_Display_Server_That_Accepts_A_Connection) {
+    const char* const names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
     std::vector<std::pair<std::string, std::string>> saved;
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char* name : names)
         if (const char* v = std::getenv(name)) saved.emplace_back(name, v);
-        unsetenv(name);
+    const struct {
+        const char* Display;
+        const char* Wayland;
+        const char* Platform;
+        const char* Expected;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, ""},
+        // Set, but nothing listens there: Qt would abort on these.
+        {":12345", nullptr, nullptr, ""},
+        {nullptr, "starhold-no-such-display", nullptr, ""},
+        {":12345", "starhold-no-such-display", nullptr, ""},
+        // A platform the user chose stands.
+        {":12345", nullptr, "offscreen", "offscreen"},
+    };
+    for (const auto& c : cases) {
+        const char* values[] = {c.Display, c.Wayland, c.Platform};
+        for (size_t i = 0; i < 3; ++i)
+            values[i] ? setenv(names[i], values[i], 1) : unsetenv(names[i]);
+        EXPECT_EQ(Usable_Display_Platform(), c.Expected) << (c.Display ? c.Display : "-");
+        EXPECT_EQ(Display_Exists(), *c.Expected != '\0');
     }
+    for (const char* name : names) unsetenv(name);
+    for (const auto& [n, v] : saved) setenv(n.c_str(), v.c_str(), 1);
+
+    // A running Qt application is a display of its own.
     int argc = 1;
     char name[] = "test";
     char* argv[] = {name, nullptr};
-    {
-        TWindow_Report_Session session(argc, argv);
-        EXPECT_FALSE(session.Active());
-        EXPECT_NE(dynamic_cast<TStandard_Error_Report*>(&User_Report()), nullptr);
-    }
-    setenv("WAYLAND_DISPLAY", "wayland-0", 1);
     {
         TWindow_Report_Session session(argc, argv);
         EXPECT_TRUE(session.Active());
         EXPECT_NE(dynamic_cast<TQt_User_Report*>(&User_Report()), nullptr);
     }
     EXPECT_NE(dynamic_cast<TStandard_Error_Report*>(&User_Report()), nullptr);
-    unsetenv("WAYLAND_DISPLAY");
-    for (const auto& [n, v] : saved) setenv(n.c_str(), v.c_str(), 1);
 }

@@ -1,12 +1,12 @@
 #include "Qt_User_Report.h"
 
 #include "Dlg_List.h"
+#include "Display_Probe.h"
 #include "Qt_Canvas.h"
 #include "Qt_Dlg_List_Window.h"
 
 #include <QMessageBox>
 
-#include <cstdlib>
 
 void TQt_User_Report::Show_List(const TString_List& Lines, const std::string& Title) {
     if (!QApplication::instance()) {
@@ -32,14 +32,17 @@ void TQt_User_Report::Show_Message(const std::string& Title, const std::string& 
 }
 
 bool Display_Exists() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* value = std::getenv(name); value && *value) return true;
-    return false;
+    return !Usable_Display_Platform().empty();
 }
 
 TWindow_Report_Session::TWindow_Report_Session(int& Argc, char** Argv) {
-    if (!Display_Exists()) return;
-    if (!QApplication::instance()) Application = std::make_unique<QApplication>(Argc, Argv);
+    if (!QApplication::instance()) {
+        const std::string platform = Usable_Display_Platform();
+        if (platform.empty()) return;
+        // Qt would otherwise pick its own plugin, which may be one that aborts.
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+        Application = std::make_unique<QApplication>(Argc, Argv);
+    }
     Previous = Set_User_Report(std::make_unique<TQt_User_Report>());
     Installed = true;
 }

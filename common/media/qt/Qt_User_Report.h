@@ -17,12 +17,14 @@ public:
     void Show_Message(const std::string& Title, const std::string& Text) override;
 };
 
-// True when a window can be shown: DISPLAY or WAYLAND_DISPLAY is set.
+// True when a window can be shown: a display server accepts a connection
+// (see Display_Probe.h).
 bool Display_Exists();
 
-// For the program's lifetime: when a display exists, starts the Qt
-// application (unless one runs) and installs TQt_User_Report; otherwise
-// changes nothing. Restores the previous presenter when it ends.
+// For the program's lifetime: when a Qt application runs or a display
+// exists, starts the Qt application (unless one runs) on the platform that was found usable and
+// installs TQt_User_Report; otherwise changes nothing. Restores the previous
+// presenter when it ends.
 class TWindow_Report_Session {
 public:
     TWindow_Report_Session(int& Argc, char** Argv);

@@ -1,0 +1,21 @@
+#include "Qt_Window_Placement.h"
+
+#include "Qt_Canvas.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+QFont Window_Font() {
+    QFont font(Resolve_Font_Family("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+void Centre_On_Screen(QWidget& Window) {
+    const QScreen* screen = Window.screen() ? Window.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect frame = Window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    Window.move(frame.topLeft());
+}
