@@ -9,7 +9,10 @@
 #include "SolarSystemList.h"
 #include "SolarSystem.h"
 
+#include <bit>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 TAbilities_Result_List_Rec Ability_Results;
@@ -136,36 +139,47 @@ void Remove_Duplicate_Ability_Results(TAbilities_Result_List_Rec& List) {
 }
 
 void Combine_Ability_Results(TAbilities_Result_List_Rec& List) {
+    // Each entry folds into the first entry of its kind, found by key: with
+    // thousands of results comparing every pair made a system's gathering
+    // quadratic. A value under the must-match rule never changes while
+    // entries fold, so entries agreeing on those values all fold into the
+    // first that holds them, which is what folding left to right does.
+    const auto group_key = [](const TAbility_Result_Record& R) {
+        return std::to_string(R.Ability_Type) + ' ' + std::to_string(R.Empire) + ' ' +
+               std::to_string(R.Scope) + ' ' + Upper_Case_Text(R.Description);
+    };
+    std::unordered_map<std::string, int32_t> group_sizes;
+    std::unordered_map<std::string, int32_t> firsts;
     bool changed = false;
     for (int32_t i = 1; i <= List.Count; ++i) {
-        auto& first = List.Items[static_cast<size_t>(i)];
-        if (first.Ability_Type == 0) continue;
-        const auto [rule_1, rule_2] = Get_Ability_Combine_Rules(first.Ability_Type);
+        auto& later = List.Items[static_cast<size_t>(i)];
+        if (later.Ability_Type == 0) continue;
+        std::string key = group_key(later);
+        // Two entries of one group always counted as a change, folded or not.
+        if (++group_sizes[key] > 1) changed = true;
+        const auto [rule_1, rule_2] = Get_Ability_Combine_Rules(later.Ability_Type);
         const uint8_t rules[2] = {rule_1, rule_2};
-        for (int32_t j = i + 1; j <= List.Count; ++j) {
-            auto& later = List.Items[static_cast<size_t>(j)];
-            if (!Same_Group(first, later) || !Same_Text(first.Description, later.Description))
-                continue;
-            auto merged = first.Values;
-            bool merge = true;
-            for (size_t k = 0; k < 2 && merge; ++k) {
-                const float v = later.Values[k];
-                switch (rules[k]) {
-                case Combine_Must_Match:
-                    merge = first.Values[k] == v && Same_Text(first.Value_Texts[k], later.Value_Texts[k]);
-                    break;
-                case Combine_Sum: merged[k] += v; break;
-                case Combine_Larger: if (v > merged[k]) merged[k] = v; break;
-                case Combine_Smaller: if (v < merged[k]) merged[k] = v; break;
-                default: break;
-                }
-            }
-            if (merge) {
-                first.Values = merged;
-                later.Ability_Type = 0;
-            }
-            changed = true;
+        for (size_t k = 0; k < 2; ++k) {
+            if (rules[k] != Combine_Must_Match) continue;
+            const float v = later.Values[k];
+            // A NaN equals nothing, so its entry folds with none.
+            if (std::isnan(v)) key += " nan " + std::to_string(i);
+            else key += ' ' + std::to_string(std::bit_cast<uint32_t>(v == 0.0f ? 0.0f : v));
+            key += '\n' + Upper_Case_Text(later.Value_Texts[k]);
         }
+        const auto [it, inserted] = firsts.try_emplace(std::move(key), i);
+        if (inserted) continue;
+        auto& first = List.Items[static_cast<size_t>(it->second)];
+        for (size_t k = 0; k < 2; ++k) {
+            const float v = later.Values[k];
+            switch (rules[k]) {
+            case Combine_Sum: first.Values[k] += v; break;
+            case Combine_Larger: if (v > first.Values[k]) first.Values[k] = v; break;
+            case Combine_Smaller: if (v < first.Values[k]) first.Values[k] = v; break;
+            default: break;
+            }
+        }
+        later.Ability_Type = 0;
     }
     if (changed) Compact(List);
 }

@@ -155,6 +155,8 @@ TEST(Abilities_Global, CombineRules) {
         {"larger of value 2", {Result(6, 11, 1, 1, 4), Result(6, 11, 1, 8, 6)}, {1}, {6}},
         {"must match: values differ", {Result(145, 11, 1, 1, 10), Result(145, 11, 1, 2, 20)}, {1, 2}, {10, 20}},
         {"must match: equal, value 2 sums", {Result(145, 11, 1, 1, 10), Result(145, 11, 1, 1, 20)}, {1}, {30}},
+        {"must match: each value folds into its first", {Result(145, 11, 1, 1, 10), Result(145, 11, 1, 2, 20), Result(145, 11, 1, 1, 1), Result(145, 11, 1, 2, 2)}, {1, 2}, {11, 22}},
+        {"must match: zero of either sign is one value", {Result(145, 11, 1, 0.0f, 10), Result(145, 11, 1, -0.0f, 5)}, {0}, {15}},
         {"must match: texts differ", {with_text(Result(16, 11, 1, 1), "a"), with_text(Result(16, 11, 1, 1), "b")}, {1, 1}, {0, 0}},
         {"must match: texts equal ignoring case", {with_text(Result(16, 11, 1, 1), "a"), with_text(Result(16, 11, 1, 1), "A")}, {1}, {0}},
         {"an earlier empty entry goes", {Result(0, 11), Result(18, 11, 1, 1), Result(18, 11, 1, 1)}, {2}, {0}},
