@@ -50,13 +50,13 @@ std::string Get_Key_Piece(int32_t R) {
 }
 
 std::string Build_Key_String() {
-    const int32_t step =
-        Key_Step_Table[static_cast<size_t>(Range_Check(Key_Index, 0, Key_Count))];
+    const int32_t step = Key_Step_Table[static_cast<size_t>(Range_Check(Key_Index, 0, Key_Count))];
     std::string text;
     int32_t r = Key_Index;
     for (int32_t i = 0; i < Key_Count; ++i) {
         r += step;
-        while (r > Key_Count) r -= Key_Count;
+        while (r > Key_Count)
+            r -= Key_Count;
         text += Get_Key_Piece(r);
     }
     return text;
@@ -111,14 +111,28 @@ int32_t Encrypt_Integer(int32_t I) {
     return static_cast<int32_t>(Encrypt_Cardinal(static_cast<uint32_t>(I)));
 }
 
-int32_t Encrypt_LongInt(int32_t L) { return Encrypt_Integer(L); }
+int32_t Encrypt_LongInt(int32_t L) {
+    return Encrypt_Integer(L);
+}
 
-bool Decrypt_Boolean(bool B) { return Encrypt_Boolean(B); }
-std::string Decrypt_String(std::string S) { return Encrypt_String(std::move(S)); }
-uint8_t Decrypt_Byte(uint8_t B) { return Encrypt_Byte(B); }
-uint16_t Decrypt_Word(uint16_t W) { return Encrypt_Word(W); }
-int32_t Decrypt_Integer(int32_t I) { return Encrypt_Integer(I); }
-uint32_t Decrypt_Cardinal(uint32_t C) { return Encrypt_Cardinal(C); }
+bool Decrypt_Boolean(bool B) {
+    return Encrypt_Boolean(B);
+}
+std::string Decrypt_String(std::string S) {
+    return Encrypt_String(std::move(S));
+}
+uint8_t Decrypt_Byte(uint8_t B) {
+    return Encrypt_Byte(B);
+}
+uint16_t Decrypt_Word(uint16_t W) {
+    return Encrypt_Word(W);
+}
+int32_t Decrypt_Integer(int32_t I) {
+    return Encrypt_Integer(I);
+}
+uint32_t Decrypt_Cardinal(uint32_t C) {
+    return Encrypt_Cardinal(C);
+}
 
 TEncrypt_State_Guard::TEncrypt_State_Guard()
     : Saved_Enabled(Encrypt_Enabled), Saved_Index(Key_Index), Saved_Position(Key_Position),

@@ -24,7 +24,8 @@ uint64_t Shift_Rounding(uint64_t M, int S) {
 // nearest to the extended value E.
 uint64_t Round_To_Binary(const TExtended_Bytes& E, int Fraction_Bits, int Exponent_Bits) {
     uint64_t mantissa = 0;
-    for (int i = 7; i >= 0; --i) mantissa = (mantissa << 8) | E[static_cast<size_t>(i)];
+    for (int i = 7; i >= 0; --i)
+        mantissa = (mantissa << 8) | E[static_cast<size_t>(i)];
     const uint16_t top = static_cast<uint16_t>(E[8] | (E[9] << 8));
     const uint16_t exponent = top & Extended_Max_Exponent;
     const uint64_t sign = static_cast<uint64_t>(top >> 15) << (Fraction_Bits + Exponent_Bits);
@@ -36,8 +37,8 @@ uint64_t Round_To_Binary(const TExtended_Bytes& E, int Fraction_Bits, int Expone
         const uint64_t fraction = mantissa << 1;
         if (fraction == 0) return sign | (max_exponent << Fraction_Bits);
         // A NaN keeps its leading payload bits and is made quiet.
-        const uint64_t payload = (fraction >> (64 - Fraction_Bits)) |
-                                 (uint64_t{1} << (Fraction_Bits - 1));
+        const uint64_t payload =
+            (fraction >> (64 - Fraction_Bits)) | (uint64_t{1} << (Fraction_Bits - 1));
         return sign | (max_exponent << Fraction_Bits) | payload;
     }
     if (mantissa == 0) return sign;
@@ -86,7 +87,8 @@ TExtended_Bytes Double_To_Extended(double D) {
     }
     const uint16_t top = static_cast<uint16_t>(exponent | (negative ? 0x8000 : 0));
     TExtended_Bytes result{};
-    for (size_t i = 0; i < 8; ++i) result[i] = static_cast<uint8_t>(mantissa >> (8 * i));
+    for (size_t i = 0; i < 8; ++i)
+        result[i] = static_cast<uint8_t>(mantissa >> (8 * i));
     result[8] = static_cast<uint8_t>(top);
     result[9] = static_cast<uint8_t>(top >> 8);
     return result;

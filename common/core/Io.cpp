@@ -22,7 +22,8 @@ template <typename T> void Write_Little_Endian(TValue_Writer& W, T Value) {
     using U = std::make_unsigned_t<T>;
     const U bits = static_cast<U>(Value);
     uint8_t bytes[sizeof(T)];
-    for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
+    for (size_t i = 0; i < sizeof(T); ++i)
+        bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
     W.Write_Raw(bytes, sizeof(T));
 }
 
@@ -31,17 +32,22 @@ template <typename T> T Read_Little_Endian(TValue_Reader& R) {
     uint8_t bytes[sizeof(T)];
     R.Read_Raw(bytes, sizeof(T));
     U bits = 0;
-    for (size_t i = sizeof(T); i-- > 0;) bits = static_cast<U>((bits << 8) | bytes[i]);
+    for (size_t i = sizeof(T); i-- > 0;)
+        bits = static_cast<U>((bits << 8) | bytes[i]);
     return static_cast<T>(bits);
 }
 
 // An integer after its tag; Tag must be one of the integer tags.
 int32_t Read_Integer_Data(TValue_Reader& R, uint8_t Tag) {
     switch (Tag) {
-    case Value_Tag_Int8: return Read_Little_Endian<int8_t>(R);
-    case Value_Tag_Int16: return Read_Little_Endian<int16_t>(R);
-    case Value_Tag_Int32: return Read_Little_Endian<int32_t>(R);
-    default: throw ERead_Error(Invalid_Value_Error);
+    case Value_Tag_Int8:
+        return Read_Little_Endian<int8_t>(R);
+    case Value_Tag_Int16:
+        return Read_Little_Endian<int16_t>(R);
+    case Value_Tag_Int32:
+        return Read_Little_Endian<int32_t>(R);
+    default:
+        throw ERead_Error(Invalid_Value_Error);
     }
 }
 
@@ -52,7 +58,9 @@ TExtended_Bytes Read_Extended_Data(TValue_Reader& R) {
 }
 
 // Count of a saved list, written as a word: more than 65535 is a range error.
-void Write_Count(TValue_Writer& W, size_t Count) { Write_Word(W, Range_Cast<uint16_t>(Count)); }
+void Write_Count(TValue_Writer& W, size_t Count) {
+    Write_Word(W, Range_Cast<uint16_t>(Count));
+}
 
 } // namespace
 
@@ -91,7 +99,9 @@ void Write_Plain_Integer(TValue_Writer& W, int32_t I) {
     }
 }
 
-int32_t Read_Plain_Integer(TValue_Reader& R) { return Read_Integer_Data(R, R.Read_Tag()); }
+int32_t Read_Plain_Integer(TValue_Reader& R) {
+    return Read_Integer_Data(R, R.Read_Tag());
+}
 
 void Write_Boolean(TValue_Writer& W, bool B) {
     W.Write_Tag(Encrypt_Boolean(B) ? Value_Tag_True : Value_Tag_False);
@@ -109,10 +119,18 @@ void Write_String(TValue_Writer& W, const std::string& S) {
     W.Write_Raw(text.data(), text.size());
 }
 
-void Write_Byte(TValue_Writer& W, uint8_t B) { Write_Plain_Integer(W, Encrypt_Byte(B)); }
-void Write_Word(TValue_Writer& W, uint16_t V) { Write_Plain_Integer(W, Encrypt_Word(V)); }
-void Write_Integer(TValue_Writer& W, int32_t I) { Write_Plain_Integer(W, Encrypt_Integer(I)); }
-void Write_LongInt(TValue_Writer& W, int32_t L) { Write_Plain_Integer(W, Encrypt_LongInt(L)); }
+void Write_Byte(TValue_Writer& W, uint8_t B) {
+    Write_Plain_Integer(W, Encrypt_Byte(B));
+}
+void Write_Word(TValue_Writer& W, uint16_t V) {
+    Write_Plain_Integer(W, Encrypt_Word(V));
+}
+void Write_Integer(TValue_Writer& W, int32_t I) {
+    Write_Plain_Integer(W, Encrypt_Integer(I));
+}
+void Write_LongInt(TValue_Writer& W, int32_t L) {
+    Write_Plain_Integer(W, Encrypt_LongInt(L));
+}
 
 void Write_Cardinal(TValue_Writer& W, uint32_t C) {
     if (Encrypt_Enabled)
@@ -127,7 +145,9 @@ void Write_Double(TValue_Writer& W, double D) {
     W.Write_Raw(bytes.data(), bytes.size());
 }
 
-void Write_Single(TValue_Writer& W, float S) { Write_Double(W, static_cast<double>(S)); }
+void Write_Single(TValue_Writer& W, float S) {
+    Write_Double(W, static_cast<double>(S));
+}
 
 void Write_Vector(TValue_Writer& W, const TVector3& V) {
     Write_Single(W, V.x);
@@ -143,19 +163,22 @@ void Write_BitList(TValue_Writer& W, const TBitList& L) {
 
 bool Write_Strings(TValue_Writer& W, const TString_List& L) {
     Write_Count(W, L.size());
-    for (const std::string& s : L) Write_String(W, s);
+    for (const std::string& s : L)
+        Write_String(W, s);
     return true;
 }
 
 bool Write_WordList(TValue_Writer& W, const TWordList& L) {
     Write_Count(W, static_cast<size_t>(L.Count()));
-    for (int32_t i = 1; i <= L.Count(); ++i) Write_Word(W, L.Get(i));
+    for (int32_t i = 1; i <= L.Count(); ++i)
+        Write_Word(W, L.Get(i));
     return true;
 }
 
 bool Write_LongIntList(TValue_Writer& W, const TLongintList& L) {
     Write_Count(W, static_cast<size_t>(L.Count()));
-    for (int32_t i = 1; i <= L.Count(); ++i) Write_LongInt(W, L.Get(i));
+    for (int32_t i = 1; i <= L.Count(); ++i)
+        Write_LongInt(W, L.Get(i));
     return true;
 }
 
@@ -168,14 +191,17 @@ bool Read_Boolean(TValue_Reader& R) {
 std::string Read_String(TValue_Reader& R) {
     size_t length = 0;
     switch (R.Read_Tag()) {
-    case Value_Tag_String: length = Read_Little_Endian<uint8_t>(R); break;
+    case Value_Tag_String:
+        length = Read_Little_Endian<uint8_t>(R);
+        break;
     case Value_Tag_Long_String: {
         const int32_t n = Read_Little_Endian<int32_t>(R);
         if (n < 0) throw ERead_Error(Invalid_Value_Error);
         length = static_cast<size_t>(n);
         break;
     }
-    default: throw ERead_Error(Invalid_Value_Error);
+    default:
+        throw ERead_Error(Invalid_Value_Error);
     }
     // Checked before allocating: a damaged length must not ask for gigabytes.
     if (length > R.Remaining()) throw ERead_Error(Stream_Read_Error);
@@ -192,8 +218,12 @@ uint16_t Read_Word(TValue_Reader& R) {
     return Decrypt_Word(Range_Cast<uint16_t>(Read_Plain_Integer(R)));
 }
 
-int32_t Read_Integer(TValue_Reader& R) { return Decrypt_Integer(Read_Plain_Integer(R)); }
-int32_t Read_LongInt(TValue_Reader& R) { return Read_Integer(R); }
+int32_t Read_Integer(TValue_Reader& R) {
+    return Decrypt_Integer(Read_Plain_Integer(R));
+}
+int32_t Read_LongInt(TValue_Reader& R) {
+    return Read_Integer(R);
+}
 
 uint32_t Read_Cardinal(TValue_Reader& R) {
     if (Encrypt_Enabled) return Decrypt_Cardinal(Read_Little_Endian<uint32_t>(R));
@@ -232,7 +262,8 @@ bool Read_Strings(TValue_Reader& R, TString_List& L) {
     const uint16_t count = Read_Word(R);
     TString_List list;
     list.reserve(count);
-    for (uint16_t i = 0; i < count; ++i) list.push_back(Read_String(R));
+    for (uint16_t i = 0; i < count; ++i)
+        list.push_back(Read_String(R));
     L = std::move(list);
     return true;
 }
@@ -241,7 +272,8 @@ bool Read_WordList(TValue_Reader& R, TWordList& L) {
     const uint16_t count = Read_Word(R);
     TWordList list;
     list.Set_Capacity(count);
-    for (uint16_t i = 0; i < count; ++i) list.Add(Read_Word(R));
+    for (uint16_t i = 0; i < count; ++i)
+        list.Add(Read_Word(R));
     L = std::move(list);
     return true;
 }
@@ -250,7 +282,8 @@ bool Read_LongIntList(TValue_Reader& R, TLongintList& L) {
     const uint16_t count = Read_Word(R);
     TLongintList list;
     list.Set_Capacity(count);
-    for (uint16_t i = 0; i < count; ++i) list.Add(Read_LongInt(R));
+    for (uint16_t i = 0; i < count; ++i)
+        list.Add(Read_LongInt(R));
     L = std::move(list);
     return true;
 }

@@ -30,7 +30,9 @@ TBitList& TBitList::operator=(TBitList&& Other) noexcept {
     return *this;
 }
 
-void TBitList::Error() { throw EBitListError(Main_Text(288, 1)); }
+void TBitList::Error() {
+    throw EBitListError(Main_Text(288, 1));
+}
 
 void TBitList::Set_Size(int32_t N) {
     if (N == F_Size) return;

@@ -16,5 +16,4 @@ public:
 };
 } // namespace Lists_ByteList
 
-class TbyteList : public TValue_List<uint8_t, uint16_t, 65520, Lists_ByteList::EListError, 289> {
-};
+class TbyteList : public TValue_List<uint8_t, uint16_t, 65520, Lists_ByteList::EListError, 289> {};

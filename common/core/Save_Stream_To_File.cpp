@@ -137,8 +137,7 @@ bool Save_In_Place(const std::string& File_Name, const TValue_Writer& Writer, bo
 
 } // namespace
 
-bool Save_Stream_To_File(const std::string& File_Name, const TValue_Writer& Writer,
-                         bool Compress) {
+bool Save_Stream_To_File(const std::string& File_Name, const TValue_Writer& Writer, bool Compress) {
     std::filesystem::path target(File_Name);
     struct stat existing {};
     const bool exists = ::stat(File_Name.c_str(), &existing) == 0;

@@ -28,8 +28,7 @@ inline constexpr int32_t Key_Piece_Length = 45;
 
 // Piece number r (1..10) of the key text is stored piece
 // Key_Piece_Permutation[r]; element 0 is unused.
-inline constexpr std::array<int32_t, 11> Key_Piece_Permutation = {0, 9, 8, 1, 2, 3,
-                                                                  4, 5, 6, 7, 10};
+inline constexpr std::array<int32_t, 11> Key_Piece_Permutation = {0, 9, 8, 1, 2, 3, 4, 5, 6, 7, 10};
 
 // The step between piece numbers of the key text, by key selector 0..10.
 // Every step is prime to 10, so each key text holds all ten pieces.

@@ -13,7 +13,8 @@ namespace {
 
 TExtended_Bytes Extended(uint64_t Mantissa, uint16_t Exponent_And_Sign) {
     TExtended_Bytes e{};
-    for (size_t i = 0; i < 8; ++i) e[i] = static_cast<uint8_t>(Mantissa >> (8 * i));
+    for (size_t i = 0; i < 8; ++i)
+        e[i] = static_cast<uint8_t>(Mantissa >> (8 * i));
     e[8] = static_cast<uint8_t>(Exponent_And_Sign);
     e[9] = static_cast<uint8_t>(Exponent_And_Sign >> 8);
     return e;
@@ -45,14 +46,14 @@ TEST(Extended_Float, Extra_Precision_Rounds_To_Nearest_With_Halves_To_Even) {
         double Expected;
     };
     const std::vector<TCase> cases = {
-        {0x8000000000000400ull, 0x3FFF, 1.0},                   // half, even below
+        {0x8000000000000400ull, 0x3FFF, 1.0},                        // half, even below
         {0x8000000000000C00ull, 0x3FFF, 1.0 + std::ldexp(1.0, -51)}, // half, odd below
         {0x8000000000000401ull, 0x3FFF, 1.0 + std::ldexp(1.0, -52)}, // above half
-        {0xFFFFFFFFFFFFFFFFull, 0x3FFF, 2.0},                   // carries into the exponent
-        {0x4000000000000000ull, 0x3FFF, 0.5},                   // not normalised
-        {0x8000000000000000ull, 0x3BCD - 1, 0.0},               // half the smallest denormal
+        {0xFFFFFFFFFFFFFFFFull, 0x3FFF, 2.0},                        // carries into the exponent
+        {0x4000000000000000ull, 0x3FFF, 0.5},                        // not normalised
+        {0x8000000000000000ull, 0x3BCD - 1, 0.0},                    // half the smallest denormal
         {0xC000000000000000ull, 0x3BCD - 1, std::numeric_limits<double>::denorm_min()},
-        {0x8000000000000000ull, 0x0000, 0.0},                   // extended denormal
+        {0x8000000000000000ull, 0x0000, 0.0}, // extended denormal
         {0x0000000000000000ull, 0x8000, -0.0},
     };
     for (const TCase& c : cases) {

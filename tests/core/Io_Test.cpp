@@ -22,7 +22,8 @@ using TBytes = std::vector<uint8_t>;
 
 TBytes Bytes(std::initializer_list<int> Values) {
     TBytes result;
-    for (int v : Values) result.push_back(static_cast<uint8_t>(v));
+    for (int v : Values)
+        result.push_back(static_cast<uint8_t>(v));
     return result;
 }
 
@@ -31,7 +32,9 @@ TBytes Concat(TBytes A, const TBytes& B) {
     return A;
 }
 
-TBytes Text_Bytes(const std::string& S) { return TBytes(S.begin(), S.end()); }
+TBytes Text_Bytes(const std::string& S) {
+    return TBytes(S.begin(), S.end());
+}
 
 TBytes Written(const std::function<void(TValue_Writer&)>& Write) {
     TValue_Writer w;
@@ -136,7 +139,8 @@ TEST_F(Io_Plain, Values_Are_Written_As_Exact_Bytes) {
          },
          Bytes({2, 2, 2, 0xFF, 3, 0x2C, 0x01})},
     };
-    for (const TCase& c : cases) EXPECT_EQ(Written(c.Write), c.Expected) << c.Name;
+    for (const TCase& c : cases)
+        EXPECT_EQ(Written(c.Write), c.Expected) << c.Name;
 }
 
 TEST_F(Io_Plain, Counts_And_Cardinals_Beyond_Their_Range_Raise_Before_Writing) {
@@ -216,9 +220,11 @@ TEST_F(Io_Plain, Every_Value_Kind_Reads_Back_As_Written) {
     bits.Set_Bit(63, true);
     bits.Set_Bit(64, true);
     TWordList words;
-    for (uint16_t v : {0, 1, 65535}) words.Add(v);
+    for (uint16_t v : {0, 1, 65535})
+        words.Add(v);
     TLongintList longs;
-    for (int32_t v : {std::numeric_limits<int32_t>::min(), -1, 0, 70000}) longs.Add(v);
+    for (int32_t v : {std::numeric_limits<int32_t>::min(), -1, 0, 70000})
+        longs.Add(v);
     const TString_List strings = {"", "a", std::string(300, 'z')};
     const std::vector<double> doubles = {0.0, -0.0, 0.1, -1e-310, 1e308, -HUGE_VAL, HUGE_VAL};
 
@@ -229,7 +235,8 @@ TEST_F(Io_Plain, Every_Value_Kind_Reads_Back_As_Written) {
     Write_Word(w, 65535);
     Write_Integer(w, -70000);
     Write_Cardinal(w, 0x7FFFFFFFu);
-    for (double d : doubles) Write_Double(w, d);
+    for (double d : doubles)
+        Write_Double(w, d);
     Write_Double(w, std::nan(""));
     Write_Single(w, -std::numeric_limits<float>::denorm_min());
     Write_Vector(w, TVector3{0.25f, -1.5f, 3e38f});

@@ -12,7 +12,8 @@ TEST(Lists_BitList, Setting_A_Bit_Past_The_End_Grows_The_List) {
     EXPECT_EQ(list.Word_Count(), 2);
     EXPECT_EQ(list.Get_Word(0), 0u);
     EXPECT_EQ(list.Get_Word(1), 1u << 8);
-    for (int32_t i = 0; i < 40; ++i) EXPECT_FALSE(list.Get_Bit(i)) << i;
+    for (int32_t i = 0; i < 40; ++i)
+        EXPECT_FALSE(list.Get_Bit(i)) << i;
     EXPECT_TRUE(list.Get_Bit(40));
     list.Set_Bit(31, true);
     list.Set_Bit(40, false);

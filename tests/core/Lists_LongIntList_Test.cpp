@@ -6,7 +6,8 @@ namespace {
 
 TLongintList Make_List(std::initializer_list<int32_t> Values) {
     TLongintList list;
-    for (int32_t v : Values) list.Add(v);
+    for (int32_t v : Values)
+        list.Add(v);
     return list;
 }
 

@@ -70,7 +70,8 @@ TYPED_TEST(Value_List_Test, Index_Outside_One_To_Count_Raises_The_Lists_Own_Erro
 
 TYPED_TEST(Value_List_Test, Add_Stops_At_Its_Growth_Limit_Without_Changing_The_List) {
     typename TypeParam::TList list;
-    for (int32_t i = 0; i < TypeParam::Most_By_Add; ++i) list.Add(static_cast<uint8_t>(i));
+    for (int32_t i = 0; i < TypeParam::Most_By_Add; ++i)
+        list.Add(static_cast<uint8_t>(i));
     EXPECT_THROW(list.Add(1), typename TypeParam::EPast_Add_Limit);
     EXPECT_EQ(list.Count(), TypeParam::Most_By_Add);
     EXPECT_EQ(list.Get(TypeParam::Most_By_Add), static_cast<uint8_t>(TypeParam::Most_By_Add - 1));
@@ -95,7 +96,8 @@ TYPED_TEST(Value_List_Test, Capacity_And_Count_Reach_The_Full_Limit_And_No_Furth
 TYPED_TEST(Value_List_Test, Set_Count_Zeroes_New_Items_Also_After_A_Shrink) {
     typename TypeParam::TList list;
     list.Set_Count(5);
-    for (int32_t i = 1; i <= 5; ++i) EXPECT_EQ(list.Get(i), 0);
+    for (int32_t i = 1; i <= 5; ++i)
+        EXPECT_EQ(list.Get(i), 0);
     list.Put(4, 3);
     list.Put(5, 4);
     list.Set_Count(3);

@@ -8,7 +8,8 @@ namespace {
 
 TWordList Make_List(std::initializer_list<uint16_t> Values) {
     TWordList list;
-    for (uint16_t v : Values) list.Add(v);
+    for (uint16_t v : Values)
+        list.Add(v);
     return list;
 }
 
