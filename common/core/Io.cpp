@@ -62,6 +62,18 @@ void Write_Count(TValue_Writer& W, size_t Count) {
     Write_Word(W, Range_Cast<uint16_t>(Count));
 }
 
+// A word count, then that many items; the list is built apart so that a
+// failed read leaves the caller's list as it was.
+template <typename TList, typename TRead_Item>
+TList Read_Value_List(TValue_Reader& R, TRead_Item Read_Item) {
+    const uint16_t count = Read_Word(R);
+    TList list;
+    list.Set_Capacity(count);
+    for (uint16_t i = 0; i < count; ++i)
+        list.Add(Read_Item(R));
+    return list;
+}
+
 } // namespace
 
 void TValue_Writer::Write_Raw(const void* Bytes, size_t Count) {
@@ -269,22 +281,12 @@ bool Read_Strings(TValue_Reader& R, TString_List& L) {
 }
 
 bool Read_WordList(TValue_Reader& R, TWordList& L) {
-    const uint16_t count = Read_Word(R);
-    TWordList list;
-    list.Set_Capacity(count);
-    for (uint16_t i = 0; i < count; ++i)
-        list.Add(Read_Word(R));
-    L = std::move(list);
+    L = Read_Value_List<TWordList>(R, Read_Word);
     return true;
 }
 
 bool Read_LongIntList(TValue_Reader& R, TLongintList& L) {
-    const uint16_t count = Read_Word(R);
-    TLongintList list;
-    list.Set_Capacity(count);
-    for (uint16_t i = 0; i < count; ++i)
-        list.Add(Read_LongInt(R));
-    L = std::move(list);
+    L = Read_Value_List<TLongintList>(R, Read_LongInt);
     return true;
 }
 

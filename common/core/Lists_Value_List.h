@@ -20,6 +20,7 @@ template <typename Item, typename Count_Type, int32_t Max_Items, typename Error_
           int Text_Group>
 class TValue_List {
 public:
+    using Item_Type = Item;
     static constexpr int32_t Max_Count = Max_Items;
 
     TValue_List() = default;

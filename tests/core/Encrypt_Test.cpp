@@ -10,6 +10,8 @@
 #include "Random_Generator.h"
 #include "Scramble_Tables.h"
 
+#include "Core_Test_Values.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,15 +20,6 @@
 #include <vector>
 
 namespace {
-
-using TBytes = std::vector<uint8_t>;
-
-TBytes Bytes(std::initializer_list<int> Values) {
-    TBytes result;
-    for (int v : Values)
-        result.push_back(static_cast<uint8_t>(v));
-    return result;
-}
 
 class Encrypt : public ::testing::Test {
 protected:

@@ -8,6 +8,8 @@
 #include "Lists_LongIntList.h"
 #include "Lists_WordList.h"
 
+#include "Core_Test_Values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,15 +19,6 @@
 #include <vector>
 
 namespace {
-
-using TBytes = std::vector<uint8_t>;
-
-TBytes Bytes(std::initializer_list<int> Values) {
-    TBytes result;
-    for (int v : Values)
-        result.push_back(static_cast<uint8_t>(v));
-    return result;
-}
 
 TBytes Concat(TBytes A, const TBytes& B) {
     A.insert(A.end(), B.begin(), B.end());
