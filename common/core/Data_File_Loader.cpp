@@ -105,13 +105,7 @@ uint16_t Parse_Word(const std::string& Text) {
     return (v >= 0 && v <= 65535) ? static_cast<uint16_t>(v) : 0;
 }
 
-int32_t Parse_Longint(const std::string& Text) {
-    try {
-        return Text_To_Integer(Text);
-    } catch (const EConvert_Error&) {
-        return 0;
-    }
-}
+int32_t Parse_Longint(const std::string& Text) { return Try_Text_To_Integer(Text).value_or(0); }
 
 float Parse_Single(const std::string& Text) {
     const double v = Parse_Double(Text);
@@ -119,13 +113,7 @@ float Parse_Single(const std::string& Text) {
     return static_cast<float>(v);
 }
 
-double Parse_Double(const std::string& Text) {
-    try {
-        return Text_To_Float(Text);
-    } catch (const EConvert_Error&) {
-        return 0;
-    }
-}
+double Parse_Double(const std::string& Text) { return Try_Text_To_Float(Text).value_or(0); }
 
 std::string Parse_String(const std::string& Text) { return Text; }
 

@@ -136,7 +136,7 @@ const std::string& User_Thousands_Separator() {
     return sep;
 }
 
-int32_t Text_To_Integer(std::string_view S) {
+std::optional<int32_t> Try_Text_To_Integer(std::string_view S) {
     const std::string t = Without_Separators(S);
     std::string_view v = t;
     bool negative = false;
@@ -145,18 +145,24 @@ int32_t Text_To_Integer(std::string_view S) {
         v.remove_prefix(1);
     }
     if (v.empty() || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        Not_A_Number(S, "integer value");
+        return std::nullopt;
     int64_t value = 0;
     for (char c : v) {
         value = value * 10 + (c - '0');
-        if (value > int64_t{1} << 31) Not_A_Number(S, "integer value");
+        if (value > int64_t{1} << 31) return std::nullopt;
     }
     if (negative) value = -value;
-    if (!std::in_range<int32_t>(value)) Not_A_Number(S, "integer value");
+    if (!std::in_range<int32_t>(value)) return std::nullopt;
     return static_cast<int32_t>(value);
 }
 
-double Text_To_Float(std::string_view S) {
+int32_t Text_To_Integer(std::string_view S) {
+    const std::optional<int32_t> v = Try_Text_To_Integer(S);
+    if (!v) Not_A_Number(S, "integer value");
+    return *v;
+}
+
+std::optional<double> Try_Text_To_Float(std::string_view S) {
     const std::string t = Without_Separators(S);
     std::string_view v = t;
     bool negative = false;
@@ -172,27 +178,33 @@ double Text_To_Float(std::string_view S) {
         ++i;
         while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i, ++mantissa_digits;
     }
-    if (mantissa_digits == 0) Not_A_Number(S, "floating point value");
+    if (mantissa_digits == 0) return std::nullopt;
     if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
         ++i;
         if (i < v.size() && (v[i] == '+' || v[i] == '-')) ++i;
         const size_t first = i;
         while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i;
-        if (i == first) Not_A_Number(S, "floating point value");
+        if (i == first) return std::nullopt;
     }
-    if (i != v.size()) Not_A_Number(S, "floating point value");
+    if (i != v.size()) return std::nullopt;
 
     double value = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too small to hold is zero, as the floating-point unit flushes it;
         // too large is an error.
-        if (Decimal_Magnitude_Below_One(v)) value = 0.0;
-        else Not_A_Number(S, "floating point value");
+        if (!Decimal_Magnitude_Below_One(v)) return std::nullopt;
+        value = 0.0;
     } else if (ec != std::errc() || end != v.data() + v.size()) {
-        Not_A_Number(S, "floating point value");
+        return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+double Text_To_Float(std::string_view S) {
+    const std::optional<double> v = Try_Text_To_Float(S);
+    if (!v) Not_A_Number(S, "floating point value");
+    return *v;
 }
 
 std::string Replace_Substring(std::string_view S, std::string_view Old, std::string_view New,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ std::string Pad_Text_Left(std::string_view S, int N);
 // fit) raises EConvert_Error.
 int32_t Text_To_Integer(std::string_view S);
 double Text_To_Float(std::string_view S);
+// The same readings, answering nothing instead of raising: for callers that
+// take junk as a normal value, where an exception per value would dominate
+// the cost of reading a hostile file.
+std::optional<int32_t> Try_Text_To_Integer(std::string_view S);
+std::optional<double> Try_Text_To_Float(std::string_view S);
 // The user's thousands separator as read once from the environment's locale.
 const std::string& User_Thousands_Separator();
 

@@ -53,19 +53,25 @@ TEST(Text_Helpers, Reading_Numbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(Text_To_Float(c.text), c.value);
+        EXPECT_EQ(Try_Text_To_Float(c.text), Text_To_Float(c.text));
         if (c.integer_ok) EXPECT_EQ(Text_To_Integer(c.text), static_cast<int32_t>(c.value));
         else EXPECT_THROW(Text_To_Integer(c.text), EConvert_Error);
+        EXPECT_EQ(Try_Text_To_Integer(c.text),
+                  c.integer_ok ? std::optional<int32_t>(Text_To_Integer(c.text)) : std::nullopt);
     }
     for (const char* bad : {"", "-", "12abc", "abc", "1 000", "inf", "nan", "0x10", "1e", "..5",
                             "2147483648", "-2147483649", "99999999999999999999"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(Text_To_Integer(bad), EConvert_Error);
+        EXPECT_FALSE(Try_Text_To_Integer(bad));
     }
     for (const char* bad : {"", "-", "12abc", "inf", "nan", "1e", "e5", "1e999"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(Text_To_Float(bad), EConvert_Error);
+        EXPECT_FALSE(Try_Text_To_Float(bad));
     }
     EXPECT_EQ(Text_To_Float("1e-999"), 0.0) << "too small to hold is zero";
+    EXPECT_EQ(Try_Text_To_Float("1e-999"), 0.0);
 }
 
 TEST(Text_Helpers, Writing_Numbers) {
