@@ -69,8 +69,7 @@ void TMap_System_Data_File_Loader::Process_Record(int32_t Record_Number) {
     Read_Description(m);
     m.Abilities->Read_From_Data_File(0, 0, Make_Callbacks(), true);
 
-    m.Object_Count = 0;
-    if (Find_Field(Field(47), v)) m.Object_Count = Parse_Word(v);
+    m.Object_Count = Read_Count(47);
     if (m.Object_Count >= 1) {
         m.Objects.resize(static_cast<size_t>(m.Object_Count) + 1);
         for (int32_t k = 1; k <= m.Object_Count; ++k) {
@@ -84,9 +83,8 @@ void TMap_System_Data_File_Loader::Process_Record(int32_t Record_Number) {
 }
 
 void TMap_System_Data_File_Loader::Read_Backgrounds(TMap_System& m) {
-    m.Background_Count = 0;
+    m.Background_Count = Read_Count(29);
     std::string v;
-    if (Find_Field(Field(29), v)) m.Background_Count = Parse_Word(v);
     const size_t size = static_cast<size_t>(m.Background_Count) + 1;
     m.Background_Value_1.assign(size, 0);
     m.Background_Value_2.assign(size, 0);
@@ -110,8 +108,7 @@ void TMap_System_Data_File_Loader::Read_Backgrounds(TMap_System& m) {
 
 void TMap_System_Data_File_Loader::Read_Description(TMap_System& m) {
     std::string v;
-    uint16_t lines = 0;
-    if (Find_Field(Field(38), v)) lines = Parse_Word(v);
+    const uint16_t lines = Read_Count(38);
     for (int32_t j = 1; j <= lines; ++j) {
         Find_Field(Numbered_Field(39, j), v);
         m.Description_Lines.push_back(v);
@@ -179,6 +176,13 @@ void TMap_System_Data_File_Loader::Read_Planet(TMap_Space_Object& o, int32_t k) 
             Report_Bad_Value(v, name);
         if (i == 3 && !Truncates_Within(value, 0.0, 65535.0)) Report_Bad_Value(v, name);
     }
+}
+
+uint16_t TMap_System_Data_File_Loader::Read_Count(int Index) {
+    std::string v;
+    if (!Find_Field(Field(Index), v)) return 0;
+    if (Beyond_Word(v)) Report_Bad_Value(v, Field(Index));
+    return Parse_Word(v);
 }
 
 bool TMap_System_Data_File_Loader::Read_Location(const std::string& Text, int32_t& Location) {

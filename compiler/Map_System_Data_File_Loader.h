@@ -30,6 +30,9 @@ private:
     // when it names no sector of the grid.
     bool Read_Location(const std::string& Text, int32_t& Location);
     std::string Numbered_Field(int Index, int32_t Number) const;
+    // The count field (310, Index) as a word; a number beyond a word is
+    // reported rather than read as no entries.
+    uint16_t Read_Count(int Index);
 };
 
 // Frees the old records and reads File_Name into Map_Systems. When anything

@@ -105,6 +105,11 @@ uint16_t Parse_Word(const std::string& Text) {
     return (v >= 0 && v <= 65535) ? static_cast<uint16_t>(v) : 0;
 }
 
+bool Beyond_Word(const std::string& Text) {
+    const std::optional<int32_t> v = Try_Text_To_Integer(Text);
+    return v && (*v < 0 || *v > 65535);
+}
+
 int32_t Parse_Longint(const std::string& Text) { return Try_Text_To_Integer(Text).value_or(0); }
 
 float Parse_Single(const std::string& Text) {

@@ -83,6 +83,10 @@ private:
 bool Parse_Boolean(const std::string& Text);
 uint8_t Parse_Byte(const std::string& Text);
 uint16_t Parse_Word(const std::string& Text);
+// True when Text is a whole number that Parse_Word reads as 0 only because
+// it lies outside 0..65535: for count fields, where such a 0 would silently
+// drop every entry the file holds.
+bool Beyond_Word(const std::string& Text);
 int32_t Parse_Longint(const std::string& Text);
 float Parse_Single(const std::string& Text);
 double Parse_Double(const std::string& Text);
