@@ -46,12 +46,12 @@ TSystem::TSystem()
 TSystem::~TSystem() = default;
 
 void TSystem::Size_Sector_Tables() {
-    const size_t Entries = static_cast<size_t>(Sector_Table_Count()) + 1;
-    if (Sector_Empire_Bits.size() != Entries) Sector_Empire_Bits.resize(Entries, 0);
-    Sector_Levels.resize(Entries);
-    Sector_Floors.resize(Entries);
-    Sector_Marks.resize(Entries);
-    Sector_Ability_Totals.resize(Entries);
+    const int32_t Count = Sector_Table_Count();
+    Sector_Empire_Bits.Resize(Count);
+    Sector_Levels.Resize(Count);
+    Sector_Floors.Resize(Count);
+    Sector_Marks.Resize(Count);
+    Sector_Ability_Totals.Resize(Count);
 }
 
 void TSystem::Set_ID_And_Position(int32_t Number, int32_t X, int32_t Y) {
@@ -204,9 +204,7 @@ int32_t TSystem::Table_Index(int32_t Location) const {
     if (!Game_Settings) return 0;
     const int32_t I = Game_Settings->Sector_Index(TGame_Settings::Location_X(Location),
                                                   TGame_Settings::Location_Y(Location));
-    return I >= 1 && I <= Sector_Table_Count() && static_cast<size_t>(I) < Sector_Floors.size()
-               ? I
-               : 0;
+    return I >= 1 && I <= Sector_Table_Count() && I <= Sector_Floors.Last_Index() ? I : 0;
 }
 
 uint8_t TSystem::Sector_Visibility(int32_t Location, int32_t Empire, bool& Memory,
@@ -221,25 +219,24 @@ uint8_t TSystem::Sector_Visibility(int32_t Location, int32_t Empire, bool& Memor
         Marked = 1;
         return 0;
     }
-    const size_t At = static_cast<size_t>(I);
-    Memory = (Sector_Empire_Bits[At] >> Empire & 1u) != 0;
-    Marked = Sector_Marks[At];
-    return Sector_Levels[At][static_cast<size_t>(Empire)];
+    Memory = (Sector_Empire_Bits.Get(I) >> Empire & 1u) != 0;
+    Marked = Sector_Marks.Get(I);
+    return Sector_Levels.Get(I)[static_cast<size_t>(Empire)];
 }
 
 uint8_t TSystem::Get_Sector_Floor(int32_t Location) const {
     const int32_t I = Table_Index(Location);
-    return I == 0 ? 0 : std::max(Sector_Floors[static_cast<size_t>(I)], Base_Level);
+    return I == 0 ? 0 : std::max(Sector_Floors.Get(I), Base_Level);
 }
 
 uint8_t TSystem::Get_Sector_Mark(int32_t Location) const {
     const int32_t I = Table_Index(Location);
-    return I == 0 ? 0 : Sector_Marks[static_cast<size_t>(I)];
+    return I == 0 ? 0 : Sector_Marks.Get(I);
 }
 
 float TSystem::Get_Sector_Ability_Total(int32_t Location) const {
     const int32_t I = Table_Index(Location);
-    return I == 0 ? 0.0f : Sector_Ability_Totals[static_cast<size_t>(I)];
+    return I == 0 ? 0.0f : Sector_Ability_Totals.Get(I);
 }
 
 void TSystem::Recalc_Base_Level() {
@@ -307,16 +304,18 @@ void TSystem::Recalc(bool Objects_Only) {
     if (System_List) System_List->Remove_System_Results(System_Number);
 
     Size_Sector_Tables();
-    const int32_t S = Sector_Table_Count();
     for (int32_t E = 1; E <= Covered_Empire_Count; ++E) {
         const size_t At = static_cast<size_t>(E);
         Contact_Pairs[At].fill(0);
-        for (int32_t I = 1; I <= S; ++I) Sector_Levels[static_cast<size_t>(I)][At] = 0;
         Empire_Flags[At] = 0;
     }
-    std::fill(Sector_Floors.begin(), Sector_Floors.end(), 0);
-    std::fill(Sector_Marks.begin(), Sector_Marks.end(), 0);
-    std::fill(Sector_Ability_Totals.begin(), Sector_Ability_Totals.end(), 0.0f);
+    // Levels of empires beyond the covered ones are never read, so they may stay.
+    Sector_Levels.For_Each_Written([this](std::array<uint8_t, Max_Empires + 1>& Levels) {
+        std::fill_n(Levels.begin() + 1, Covered_Empire_Count, uint8_t{0});
+    });
+    Sector_Floors.Clear();
+    Sector_Marks.Clear();
+    Sector_Ability_Totals.Clear();
 
     if (Main_Empire_List && Game_Settings) {
         for (int32_t E = 1; E <= Covered_Empire_Count; ++E) {
@@ -331,10 +330,11 @@ void TSystem::Recalc(bool Objects_Only) {
             for (int32_t Y = G.Min_Sector_Y; Y <= G.Max_Sector_Y; ++Y)
                 for (int32_t X = G.Min_Sector_X; X <= G.Max_Sector_X; ++X) {
                     if (G.Get_Grid_Value(X, Y) == 0) continue;
-                    const size_t I = static_cast<size_t>(G.Sector_Index(X, Y));
-                    if (Sector_Levels[I][static_cast<size_t>(E)] < 1) {
-                        Sector_Levels[I][static_cast<size_t>(E)] = 1;
-                        Sector_Empire_Bits[I] |= 1u << E;
+                    const int32_t I = G.Sector_Index(X, Y);
+                    uint8_t& Level = Sector_Levels.At(I)[static_cast<size_t>(E)];
+                    if (Level < 1) {
+                        Level = 1;
+                        Sector_Empire_Bits.At(I) |= 1u << E;
                     }
                 }
         }
@@ -406,13 +406,12 @@ void TSystem::Recalc_Object(TSpace_Object& Object) {
     const int32_t Level =
         Object.Is_Asteroid_Storm_Or_Planet() ? Object.Get_Ability_150_Level() : 0;
     const uint8_t Floor = Range_Cast<uint8_t>(Level);
-    if (I != 0 && Sector_Floors[static_cast<size_t>(I)] < Floor)
-        Sector_Floors[static_cast<size_t>(I)] = Floor;
+    if (I != 0 && Sector_Floors.Get(I) < Floor) Sector_Floors.At(I) = Floor;
 
     const int32_t Radius = Object.Get_Type_Radius();
     if (Radius > 0)
         For_Sector_Box(X, Y, Radius, [&](int32_t, int32_t, int32_t At, int32_t Distance) {
-            if (Distance + 1 <= Radius) Sector_Marks[static_cast<size_t>(At)] = 1;
+            if (Distance + 1 <= Radius) Sector_Marks.At(At) = 1;
         });
 
     if (I != 0 && Holder) {
@@ -421,10 +420,10 @@ void TSystem::Recalc_Object(TSpace_Object& Object) {
             const int32_t Extent = Object.Get_Sector_Extent();
             if (Extent > 1)
                 For_Sector_Box(X, Y, Extent - 1, [&](int32_t, int32_t, int32_t At, int32_t D) {
-                    if (D + 1 <= Extent - 1) Sector_Ability_Totals[static_cast<size_t>(At)] += N;
+                    if (D + 1 <= Extent - 1) Sector_Ability_Totals.At(At) += N;
                 });
             else
-                Sector_Ability_Totals[static_cast<size_t>(I)] += N;
+                Sector_Ability_Totals.At(I) += N;
         }
     }
 
@@ -440,10 +439,9 @@ void TSystem::Recalc_Object(TSpace_Object& Object) {
             const uint8_t Seen = Range_Cast<uint8_t>(Sight);
             For_Sector_Box(X, Y, Range, [&](int32_t SX, int32_t SY, int32_t At, int32_t D) {
                 if (Game_Settings->Get_Grid_Value(SX, SY) == 0 || D > Range) return;
-                auto& Cell = Sector_Levels[static_cast<size_t>(At)][Owner];
-                if (Cell < Seen) {
-                    Cell = Seen;
-                    Sector_Empire_Bits[static_cast<size_t>(At)] |= 1u << Owner;
+                if (Sector_Levels.Get(At)[Owner] < Seen) {
+                    Sector_Levels.At(At)[Owner] = Seen;
+                    Sector_Empire_Bits.At(At) |= 1u << Owner;
                 }
             });
         }
@@ -501,8 +499,6 @@ bool TSystem::Save(TValue_Writer& Writer, bool Skip_Empire_Data, bool Player_Onl
     Write_Byte(Writer, Max_Empires);
     for (int E = 1; E <= Max_Empires; ++E) Write_String(Writer, Empire_Texts[static_cast<size_t>(E)]);
     for (int32_t I = 1; I <= Sector_Table_Count(); ++I)
-        Write_Cardinal(Writer, I < static_cast<int32_t>(Sector_Empire_Bits.size())
-                                   ? Sector_Empire_Bits[static_cast<size_t>(I)]
-                                   : 0u);
+        Write_Cardinal(Writer, Sector_Empire_Bits.Get(I));
     return true;
 }

@@ -18,6 +18,7 @@
 #include "Lists_ByteList.h"
 #include "Lists_LongIntList.h"
 #include "Lists_WordList.h"
+#include "Sector_Table.h"
 #include "Text_Helpers.h"
 
 #include <array>
@@ -137,16 +138,16 @@ private:
     std::vector<int32_t> Link_Object_IDs, Link_Destinations, Link_Sectors; // [0..capacity]
 
     uint16_t Covered_Empire_Count = 0;
-    std::vector<uint32_t> Sector_Empire_Bits;                   // [0..S]
-    std::vector<std::array<uint8_t, Max_Empires + 1>> Sector_Levels; // [0..S][0..24]
+    TSector_Table<uint32_t> Sector_Empire_Bits;                        // [0..S]
+    TSector_Table<std::array<uint8_t, Max_Empires + 1>> Sector_Levels; // [0..S][0..24]
     std::array<std::array<uint8_t, Max_Empires + 1>, Max_Empires + 1> Contact_Pairs{};
     TWordList Memory_Empire_Numbers;
     TLongintList Memory_Indexes;
     TbyteList Memory_Levels;
-    std::vector<uint8_t> Sector_Floors; // [0..S]
+    TSector_Table<uint8_t> Sector_Floors; // [0..S]
     uint8_t Base_Level = 1;
-    std::vector<uint8_t> Sector_Marks;          // [0..S]
-    std::vector<float> Sector_Ability_Totals;   // [0..S]
+    TSector_Table<uint8_t> Sector_Marks;        // [0..S]
+    TSector_Table<float> Sector_Ability_Totals; // [0..S]
     std::array<uint8_t, Max_Empires + 1> Empire_Flags{}; // [1..24]
     TAbilities_Result_List_Rec Described_Results;
     TAbilities_Result_List_Rec Raw_Results;
