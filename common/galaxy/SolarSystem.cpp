@@ -32,6 +32,15 @@ template <typename Visitor> void For_Sector_Box(int32_t X, int32_t Y, int32_t Re
             Visit(SX, SY, G.Sector_Index(SX, SY), TGame_Settings::Sector_Distance(X, Y, SX, SY));
 }
 
+// A system keeps its results until the next recalculation, and every system
+// of the galaxy does: the room that gathering leaves beyond the results (a
+// hundred entries and more) would cost each system far more than its results.
+void Fit_Results(TAbilities_Result_List_Rec& List) {
+    List.Items.resize(List.Count > 0 ? static_cast<size_t>(List.Count) + 1 : 0);
+    List.Items.shrink_to_fit();
+    List.Capacity = List.Count;
+}
+
 } // namespace
 
 TSystem::TSystem()
@@ -348,6 +357,8 @@ void TSystem::Recalc(bool Objects_Only) {
 
     Remove_Duplicate_Ability_Results(Described_Results);
     Remove_Duplicate_Ability_Results(Raw_Results);
+    Fit_Results(Described_Results);
+    Fit_Results(Raw_Results);
 
     // Planets an empire no longer sees keep the owner it saw last.
     for (int32_t K = 1; K <= Memory_Indexes.Count(); ++K) {
