@@ -77,6 +77,8 @@ public:
     TSpace_Object* Get_Object(int32_t I) const;
     int32_t Get_Link_Count() const { return Link_Count; }
     void Get_Ability_Results(TAbilities_Result_List_Rec& Results) const { Results = Raw_Results; }
+    // The same list, read in place.
+    const TAbilities_Result_List_Rec& Get_Raw_Results() const { return Raw_Results; }
     const TAbilities_Result_List_Rec& Get_Described_Results() const { return Described_Results; }
     // Destination of link K (1..Get_Link_Count()); 0 outside.
     int32_t Get_Connected_System(int32_t K) const;

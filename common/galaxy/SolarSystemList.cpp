@@ -15,6 +15,7 @@
 #include "SpaceObject_Base.h"
 
 #include <algorithm>
+#include <utility>
 
 bool Fixed_System_Names = false;
 std::unique_ptr<TSystem_List> System_List;
@@ -88,14 +89,21 @@ void TSystem_List::Collect_Galaxy_Results_Of(TAbilities_Base& Holder, uint16_t E
 }
 
 void TSystem_List::Remove_System_Results(int32_t System_Number) {
+    // Left untouched when nothing goes, so that what the galaxy queries keep
+    // of the list stays valid (a map's systems are recalculated one by one
+    // and none of them has results here yet).
+    auto& Items = Galaxy_Results.Items;
     int32_t Kept = 0;
     for (int32_t I = 1; I <= Galaxy_Results.Count; ++I) {
-        const TAbility_Result_Record& Entry = Galaxy_Results.Item(I);
+        TAbility_Result_Record& Entry = Items[static_cast<size_t>(I)];
         if (Entry.System == System_Number || Entry.System == 0) continue;
         ++Kept;
-        if (Kept != I) Galaxy_Results.Item(Kept) = Entry;
+        if (Kept != I) Items[static_cast<size_t>(Kept)] = std::move(Entry);
     }
-    Galaxy_Results.Count = Kept;
+    if (Kept != Galaxy_Results.Count) {
+        Galaxy_Results.Count = Kept;
+        Galaxy_Results.Changed();
+    }
     Collect_Empire_Results();
 }
 

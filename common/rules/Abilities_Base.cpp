@@ -36,6 +36,7 @@ template <typename TVisit>
 void For_Each_Result(TAbilities_Base& Holder, TAbility_Query_Record Query, uint16_t Type,
                      TVisit&& Visit) {
     TAbility_Query_Scope scope;
+    Query.Wanted_Type = Type;
     Holder.Gather_Abilities(Query);
     for (int32_t i = 1; i <= Ability_Results.Count; ++i) {
         const auto& r = Ability_Results.Items[static_cast<size_t>(i)];

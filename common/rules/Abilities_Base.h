@@ -76,6 +76,11 @@ struct TAbility_Query_Record {
     uint8_t Scope_Override = 0;   // not 0: the scope given to every result
     bool Unit_Mount_Check = false;
     bool No_Combine = false;
+    // Not -1: the caller looks only at results of this type, so a holder may
+    // leave out results of other types that it would only have copied from
+    // stored lists (the galaxy query object does). The results of this type
+    // are the same, in the same order, either way.
+    int32_t Wanted_Type = -1;
 };
 
 // One gathered result. Values and Value_Texts index 0 is value 1.

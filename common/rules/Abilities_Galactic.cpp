@@ -4,6 +4,7 @@
 #include "Abilities_Global.h"
 #include "Abilities_Inherent.h"
 #include "Checked_Math.h"
+#include "Empire_List.h"
 #include "SolarSystem.h"
 #include "SolarSystemList.h"
 #include "SpaceObject_Base.h"
@@ -111,21 +112,73 @@ void TGalaxy_Abilities::Gather_Own_Abilities(TAbility_Query_Record& Query) {
 void TGalaxy_Abilities::Gather_Abilities(TAbility_Query_Record& Query) {
     const TGalaxy_Source_Keeper keeper(*this);
     const TSource_State state = keeper.State();
+    const bool fresh = Ability_Results.Count == 0;
     TAbility_Query_Record own = Query;
     own.Scope_Category = Scope_Category_Own;
     Gather_Own_Abilities(own);
     if (System_List) {
-        TAbilities_Result_List_Rec stored;
-        if (state.System > 0)
-            if (const TSystem* system = System_List->Get_System(state.System)) {
-                system->Get_Ability_Results(stored);
-                Add_Scoped_Ability_Results(stored, state.Location, state.Empire);
-            }
-        // Read in place: only collecting into it changes it, never a query.
-        Add_Scoped_Ability_Results(System_List->Get_Galaxy_Results(), 0, state.Empire);
+        // Both lists are read in place: only collecting into them changes
+        // them, never a query.
+        const TSystem* system = state.System > 0 ? System_List->Get_System(state.System) : nullptr;
+        const TAbilities_Result_List_Rec* stored = system ? &system->Get_Raw_Results() : nullptr;
+        const TAbilities_Result_List_Rec& galaxy = System_List->Get_Galaxy_Results();
+        // The shortcut knows nothing of results gathered before this
+        // gathering began, nor of treaties between empires.
+        if (fresh && Query.Wanted_Type > 0 && Query.Wanted_Type <= UINT16_MAX && !Query.No_Combine &&
+            !Main_Empire_List &&
+            Gather_Stored_Of_Type(state, stored, galaxy, static_cast<uint16_t>(Query.Wanted_Type)))
+            return;
+        if (stored) Add_Scoped_Ability_Results(*stored, state.Location, state.Empire);
+        Add_Scoped_Ability_Results(galaxy, 0, state.Empire);
     }
     Remove_Duplicate_Ability_Results(Ability_Results);
     if (!Query.No_Combine) Combine_Ability_Results(Ability_Results);
+}
+
+bool TGalaxy_Abilities::Gather_Stored_Of_Type(const TSource_State& State,
+                                              const TAbilities_Result_List_Rec* Stored,
+                                              const TAbilities_Result_List_Rec& Galaxy, uint16_t Type) {
+    // What the full gathering does for one type equals what it does for the
+    // results of that type alone when no result of another type can change
+    // them: repeats (by identity) are skipped across types, so no identity
+    // may stand in two of the three parts (own, system, galaxy) nor twice in
+    // the system's list; and the galaxy's results must keep scopes of their
+    // own, so that no removal or folding joins them with the others.
+    Galaxy_Fold.Follow(Galaxy, State.Empire);
+    if (!Galaxy_Fold.Only_Galaxy_Scopes() || !Galaxy_Fold.All_Sources_Zero()) return false;
+    if (Stored) {
+        System_Index.Follow(*Stored);
+        if (!System_Index.Identities_Distinct() || System_Index.Has_Galaxy_Scopes()) return false;
+        // The galaxy's identities all have source 0.
+        for (const int32_t i : System_Index.Of_Source_Zero()) {
+            const auto& entry = Stored->Items[static_cast<size_t>(i)];
+            if (Galaxy_Fold.Holds(Identity_Of(entry)) &&
+                Is_Ability_Result_Admitted(entry, State.Location, State.Empire))
+                return false;
+        }
+    }
+    for (int32_t i = 1; i <= Ability_Results.Count; ++i) {
+        const auto& own = Ability_Results.Items[static_cast<size_t>(i)];
+        const TAbility_Identity id = Identity_Of(own);
+        if (Galaxy_Fold.Holds(id) || (Stored && System_Index.Holds(id))) return false;
+        if (own.Ability_Type == Type && own.Scope >= 15 && own.Scope <= 18) return false;
+    }
+
+    if (Stored)
+        for (const int32_t i : System_Index.Of_Type(Type)) {
+            const auto& entry = Stored->Items[static_cast<size_t>(i)];
+            if (Is_Ability_Result_Admitted(entry, State.Location, State.Empire))
+                Append_Ability_Result(entry);
+        }
+    Remove_Duplicate_Ability_Results(Ability_Results);
+    Combine_Ability_Results(Ability_Results);
+    for (const int32_t f : Galaxy_Fold.Of_Type(Type)) {
+        const auto& folded = Galaxy_Fold.Firsts()[static_cast<size_t>(f)];
+        TAbility_Result_Record result = Galaxy.Items[static_cast<size_t>(folded.Position)];
+        result.Values = folded.Values;
+        Append_Ability_Result(result);
+    }
+    return true;
 }
 
 int32_t TGalaxy_Abilities::Get_Ability_Descriptions(TString_List& Strings, TbyteList& Scopes,

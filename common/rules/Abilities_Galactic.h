@@ -10,6 +10,7 @@
 // getter ends, so an outer query goes on with its own source.
 
 #include "Abilities_Base.h"
+#include "Abilities_Stored_Index.h"
 
 #include <array>
 #include <cstdint>
@@ -113,6 +114,15 @@ private:
     // The holder that answers for Source_Kind and Source; nullptr when none.
     TAbilities_Base* Source_Holder(const TSource_State& State) const;
     friend class TGalaxy_Source_Keeper;
+    // Steps 2 to 5 of a gathering for a caller that looks at one type only,
+    // read from the indexes of the stored lists. Answers False, having added
+    // nothing, when the shortcut could differ from the full gathering for
+    // that type; the caller then gathers in full.
+    bool Gather_Stored_Of_Type(const TSource_State& State, const TAbilities_Result_List_Rec* Stored,
+                               const TAbilities_Result_List_Rec& Galaxy, uint16_t Type);
+
+    TStored_Results_Index System_Index;
+    TGalaxy_Results_Fold Galaxy_Fold;
 
     uint16_t Empire = 0;
     int32_t System = 0;

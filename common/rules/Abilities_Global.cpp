@@ -9,6 +9,7 @@
 #include "SolarSystemList.h"
 #include "SolarSystem.h"
 
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -22,11 +23,19 @@ constexpr int32_t Result_Growth = 50;
 constexpr int Abilities_Inherent_Group = 5;
 
 // What the running gathering already holds; see Is_Ability_Already_Gathered.
-std::set<std::tuple<int32_t, int32_t, int32_t>> Gathered;
+std::unordered_set<TAbility_Identity, TAbility_Identity_Hash> Gathered;
 int Query_Depth = 0;
+
+// Versions are never reused, so a list at an address where another list
+// lived never passes for it.
+uint64_t Next_Version() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 // Entries of type 0 leave the list; the others keep their order.
 void Compact(TAbilities_Result_List_Rec& List) {
+    List.Changed();
     int32_t kept = 0;
     for (int32_t i = 1; i <= List.Count; ++i) {
         if (List.Items[static_cast<size_t>(i)].Ability_Type == 0) continue;
@@ -68,9 +77,59 @@ std::string Value_Text(float V) {
 }
 } // namespace
 
+TAbilities_Result_List_Rec::TAbilities_Result_List_Rec() : Version(Next_Version()) {}
+
+TAbilities_Result_List_Rec::TAbilities_Result_List_Rec(const TAbilities_Result_List_Rec& Other)
+    : Count(Other.Count), Capacity(Other.Capacity), Items(Other.Items), Version(Next_Version()) {}
+
+TAbilities_Result_List_Rec::TAbilities_Result_List_Rec(TAbilities_Result_List_Rec&& Other) noexcept
+    : Count(Other.Count), Capacity(Other.Capacity), Items(std::move(Other.Items)),
+      Version(Next_Version()) {
+    Other.Count = 0;
+    Other.Capacity = 0;
+    Other.Items.clear();
+    Other.Changed();
+}
+
+TAbilities_Result_List_Rec& TAbilities_Result_List_Rec::operator=(const TAbilities_Result_List_Rec& Other) {
+    if (this != &Other) {
+        Count = Other.Count;
+        Capacity = Other.Capacity;
+        Items = Other.Items;
+    }
+    Changed();
+    return *this;
+}
+
+TAbilities_Result_List_Rec& TAbilities_Result_List_Rec::operator=(TAbilities_Result_List_Rec&& Other) noexcept {
+    if (this != &Other) {
+        Count = std::exchange(Other.Count, 0);
+        Capacity = std::exchange(Other.Capacity, 0);
+        Items = std::move(Other.Items);
+        Other.Items.clear();
+        Other.Changed();
+    }
+    Changed();
+    return *this;
+}
+
+void TAbilities_Result_List_Rec::Changed() { Version = Next_Version(); }
+
 TAbility_Result_Record& TAbilities_Result_List_Rec::Item(int32_t I) {
     Range_Check(I, 1, Count);
+    Changed();
     return Items[static_cast<size_t>(I)];
+}
+
+size_t TAbility_Identity_Hash::operator()(const TAbility_Identity& Id) const noexcept {
+    uint64_t h = static_cast<uint32_t>(Id.Source);
+    h = h * 0x9E3779B97F4A7C15ULL ^ static_cast<uint32_t>(Id.Holder);
+    h = h * 0x9E3779B97F4A7C15ULL ^ static_cast<uint32_t>(Id.Index);
+    return static_cast<size_t>(h ^ h >> 29);
+}
+
+TAbility_Identity Identity_Of(const TAbility_Result_Record& Result) {
+    return {Result.Source_ID, Result.Holder_ID, Result.Ability_Index};
 }
 
 const TAbility_Result_Record& TAbilities_Result_List_Rec::Item(int32_t I) const {
@@ -103,18 +162,23 @@ void Append_Ability_Result(const TAbility_Result_Record& Result, int32_t Copies)
 }
 
 void Mark_Ability_Gathered(int32_t Source, int32_t Holder, int32_t Index) {
-    Gathered.emplace(Source, Holder, Index);
+    Gathered.insert({Source, Holder, Index});
 }
 
 bool Is_Ability_Already_Gathered(int32_t Source, int32_t Holder, int32_t Index) {
-    return Gathered.count({Source, Holder, Index}) != 0;
+    return Gathered.contains({Source, Holder, Index});
+}
+
+bool Is_Ability_Result_Admitted(const TAbility_Result_Record& Entry, int32_t Location,
+                                uint16_t Empire) {
+    return Admitted(Entry, Location, Empire);
 }
 
 void Add_Scoped_Ability_Results(const TAbilities_Result_List_Rec& List, int32_t Location,
                                 uint16_t Empire) {
     for (int32_t i = 1; i <= List.Count; ++i) {
         const auto& entry = List.Items[static_cast<size_t>(i)];
-        if (!Admitted(entry, Location, Empire)) continue;
+        if (!Is_Ability_Result_Admitted(entry, Location, Empire)) continue;
         if (Is_Ability_Already_Gathered(entry.Source_ID, entry.Holder_ID, entry.Ability_Index))
             continue;
         Append_Ability_Result(entry);
@@ -138,47 +202,56 @@ void Remove_Duplicate_Ability_Results(TAbilities_Result_List_Rec& List) {
     if (dropped) Compact(List);
 }
 
+TCombine_Keys Combine_Keys_Of(const TAbility_Result_Record& R, int32_t Position) {
+    TCombine_Keys keys;
+    keys.Group = std::to_string(R.Ability_Type) + ' ' + std::to_string(R.Empire) + ' ' +
+                 std::to_string(R.Scope) + ' ' + Upper_Case_Text(R.Description);
+    keys.Fold = keys.Group;
+    const auto [rule_1, rule_2] = Get_Ability_Combine_Rules(R.Ability_Type);
+    const uint8_t rules[2] = {rule_1, rule_2};
+    for (size_t k = 0; k < 2; ++k) {
+        if (rules[k] != Combine_Must_Match) continue;
+        const float v = R.Values[k];
+        // A NaN equals nothing, so its entry folds with none.
+        if (std::isnan(v)) keys.Fold += " nan " + std::to_string(Position);
+        else keys.Fold += ' ' + std::to_string(std::bit_cast<uint32_t>(v == 0.0f ? 0.0f : v));
+        keys.Fold += '\n' + Upper_Case_Text(R.Value_Texts[k]);
+    }
+    return keys;
+}
+
+void Fold_Ability_Values(std::array<float, 2>& First, const TAbility_Result_Record& Later) {
+    const auto [rule_1, rule_2] = Get_Ability_Combine_Rules(Later.Ability_Type);
+    const uint8_t rules[2] = {rule_1, rule_2};
+    for (size_t k = 0; k < 2; ++k) {
+        const float v = Later.Values[k];
+        switch (rules[k]) {
+        case Combine_Sum: First[k] += v; break;
+        case Combine_Larger: if (v > First[k]) First[k] = v; break;
+        case Combine_Smaller: if (v < First[k]) First[k] = v; break;
+        default: break;
+        }
+    }
+}
+
 void Combine_Ability_Results(TAbilities_Result_List_Rec& List) {
     // Each entry folds into the first entry of its kind, found by key: with
     // thousands of results comparing every pair made a system's gathering
     // quadratic. A value under the must-match rule never changes while
     // entries fold, so entries agreeing on those values all fold into the
     // first that holds them, which is what folding left to right does.
-    const auto group_key = [](const TAbility_Result_Record& R) {
-        return std::to_string(R.Ability_Type) + ' ' + std::to_string(R.Empire) + ' ' +
-               std::to_string(R.Scope) + ' ' + Upper_Case_Text(R.Description);
-    };
     std::unordered_map<std::string, int32_t> group_sizes;
     std::unordered_map<std::string, int32_t> firsts;
     bool changed = false;
     for (int32_t i = 1; i <= List.Count; ++i) {
         auto& later = List.Items[static_cast<size_t>(i)];
         if (later.Ability_Type == 0) continue;
-        std::string key = group_key(later);
+        TCombine_Keys keys = Combine_Keys_Of(later, i);
         // Two entries of one group always counted as a change, folded or not.
-        if (++group_sizes[key] > 1) changed = true;
-        const auto [rule_1, rule_2] = Get_Ability_Combine_Rules(later.Ability_Type);
-        const uint8_t rules[2] = {rule_1, rule_2};
-        for (size_t k = 0; k < 2; ++k) {
-            if (rules[k] != Combine_Must_Match) continue;
-            const float v = later.Values[k];
-            // A NaN equals nothing, so its entry folds with none.
-            if (std::isnan(v)) key += " nan " + std::to_string(i);
-            else key += ' ' + std::to_string(std::bit_cast<uint32_t>(v == 0.0f ? 0.0f : v));
-            key += '\n' + Upper_Case_Text(later.Value_Texts[k]);
-        }
-        const auto [it, inserted] = firsts.try_emplace(std::move(key), i);
+        if (++group_sizes[std::move(keys.Group)] > 1) changed = true;
+        const auto [it, inserted] = firsts.try_emplace(std::move(keys.Fold), i);
         if (inserted) continue;
-        auto& first = List.Items[static_cast<size_t>(it->second)];
-        for (size_t k = 0; k < 2; ++k) {
-            const float v = later.Values[k];
-            switch (rules[k]) {
-            case Combine_Sum: first.Values[k] += v; break;
-            case Combine_Larger: if (v > first.Values[k]) first.Values[k] = v; break;
-            case Combine_Smaller: if (v < first.Values[k]) first.Values[k] = v; break;
-            default: break;
-            }
-        }
+        Fold_Ability_Values(List.Items[static_cast<size_t>(it->second)].Values, later);
         later.Ability_Type = 0;
     }
     if (changed) Compact(List);

@@ -7,24 +7,57 @@
 #include "Abilities_Base.h"
 #include "Text_Helpers.h"
 
+#include <array>
+
 #include <cstdint>
-#include <set>
 #include <string>
-#include <tuple>
+#include <unordered_set>
 #include <vector>
 
 // A list of results, used from 1. Items has room for Capacity + 1 entries;
 // lists grow in steps (50 for the global list, 100 for stored ones) and keep
 // their storage when emptied.
+//
+// Version lets indexes of a stored list (Abilities_Stored_Index.h) tell
+// growth from change: appending entries keeps it, every other change of
+// entries 1..Count takes a new one. The operations here, copying, assigning
+// and the writable Item() take care of that; code that rewrites Items in
+// place must call Changed() itself.
 struct TAbilities_Result_List_Rec {
     int32_t Count = 0;
     int32_t Capacity = 0;
     std::vector<TAbility_Result_Record> Items;
 
-    // Entry I (1..Count); outside raises ERange_Error.
+    TAbilities_Result_List_Rec();
+    TAbilities_Result_List_Rec(const TAbilities_Result_List_Rec& Other);
+    TAbilities_Result_List_Rec(TAbilities_Result_List_Rec&& Other) noexcept;
+    TAbilities_Result_List_Rec& operator=(const TAbilities_Result_List_Rec& Other);
+    TAbilities_Result_List_Rec& operator=(TAbilities_Result_List_Rec&& Other) noexcept;
+
+    // Entry I (1..Count); outside raises ERange_Error. The writable one counts
+    // as a change.
     TAbility_Result_Record& Item(int32_t I);
     const TAbility_Result_Record& Item(int32_t I) const;
+
+    uint64_t Get_Version() const { return Version; }
+    void Changed();
+
+private:
+    uint64_t Version;
 };
+
+// Who gave a result: its source, holder and ability index. A gathering holds
+// each at most once.
+struct TAbility_Identity {
+    int32_t Source = 0;
+    int32_t Holder = 0;
+    int32_t Index = 0;
+    bool operator==(const TAbility_Identity&) const = default;
+};
+struct TAbility_Identity_Hash {
+    size_t operator()(const TAbility_Identity& Id) const noexcept;
+};
+TAbility_Identity Identity_Of(const TAbility_Result_Record& Result);
 
 // The results of the query that runs now (or ran last).
 extern TAbilities_Result_List_Rec Ability_Results;
@@ -41,6 +74,10 @@ void Mark_Ability_Gathered(int32_t Source, int32_t Holder, int32_t Index);
 // holder and ability index.
 bool Is_Ability_Already_Gathered(int32_t Source, int32_t Holder, int32_t Index);
 
+// Whether the scope rules admit Entry for a query of Empire at Location (0 =
+// anywhere). Scopes 1, 2, 0 and above 18 are never admitted.
+bool Is_Ability_Result_Admitted(const TAbility_Result_Record& Entry, int32_t Location,
+                                uint16_t Empire);
 // Copies the entries of List that the scope rules admit for a query of
 // Empire at Location (0 = anywhere) and that the gathering does not hold yet.
 // Scopes 1, 2, 0 and above 18 are never admitted.
@@ -53,6 +90,19 @@ void Remove_Duplicate_Ability_Results(TAbilities_Result_List_Rec& List);
 // Folds results of equal type, empire, scope and description (ignoring case)
 // into the first by the type's combine rules, left to right; compacts.
 void Combine_Ability_Results(TAbilities_Result_List_Rec& List);
+
+// The two keys by which combining sorts a result (type other than 0): Group
+// (type, empire, scope, description ignoring case) and Fold, which adds the
+// values and texts that the type's rules require to match. Results fold into
+// the first result of equal Fold; two results of one Group always count as a
+// change of the list, folded or not. Position makes a NaN match nothing.
+struct TCombine_Keys {
+    std::string Group;
+    std::string Fold;
+};
+TCombine_Keys Combine_Keys_Of(const TAbility_Result_Record& Result, int32_t Position);
+// Folds Later's values into First's values by the type's combine rules.
+void Fold_Ability_Values(std::array<float, 2>& First, const TAbility_Result_Record& Later);
 // Template with the value, empire, system and coordinate placeholders of
 // text (5, 10..14) filled from Result.
 std::string Describe_Ability_Result(const std::string& Template, const TAbility_Result_Record& Result);
@@ -80,5 +130,5 @@ public:
 private:
     bool Nested;
     TAbilities_Result_List_Rec Outer_Results;
-    std::set<std::tuple<int32_t, int32_t, int32_t>> Outer_Marks;
+    std::unordered_set<TAbility_Identity, TAbility_Identity_Hash> Outer_Marks;
 };

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 // A system list whose galaxy-wide results come from a test holder.
 class Abilities_Galactic_Test : public ::testing::Test {
@@ -187,4 +190,151 @@ TEST_F(Abilities_Galactic_Systems, SystemAndGalaxyResultsReachTheSourceByScope) 
     for (const auto& c : cases)
         EXPECT_EQ(Total_For(c.Empire, c.System, c.Location), c.Total)
             << c.Empire << " " << c.System << " " << c.Location;
+}
+
+namespace {
+// A galaxy whose stored lists hold results of several types, combine rules
+// and scopes, with descriptions equal but for case and sums that depend on
+// their order: what a query for one type finds must not depend on whether
+// the galaxy object gathered the other types too.
+class Abilities_Galactic_One_Type : public ::testing::Test {
+protected:
+    struct TGiven {
+        uint16_t Type;
+        uint8_t Scope;
+        const char* Value;
+        const char* Description;
+    };
+
+    void SetUp() override {
+        Formula_List = std::make_unique<TFormula_List>();
+        System_List = std::make_unique<TSystem_List>();
+        ASSERT_TRUE(System_List->Set_Number_Of_Systems(2));
+        const TGiven first[] = {
+            {18, 11, "100000000", "Yield"}, {18, 11, "1", "YIELD"},  {18, 11, "-100000000", "yield"},
+            {18, 3, "4", "Yield"},          {18, 7, "8", "Yield"},    {150, 12, "3", "Depth"},
+            {150, 15, "9", "Depth"},        {150, 15, "2", "DEPTH"},  {145, 16, "1", "Pair"},
+            {145, 16, "2", "Pair"},         {145, 16, "1", "pair"},   {114, 15, "1", "Once"},
+            {114, 15, "5", "Other"},        {114, 11, "6", "Once"},   {18, 17, "7", "Far"},
+            {0, 15, "1", "None"},
+        };
+        const TGiven second[] = {
+            {18, 15, "1", "Yield"}, {18, 15, "100000000", "yield"}, {150, 15, "12", "Depth"},
+            {150, 11, "1", "Depth"}, {145, 16, "1", "PAIR"},
+        };
+        Give(1, first);
+        Give(2, second);
+        System_List->Get_System(1)->Recalc(false);
+        System_List->Get_System(2)->Recalc(false);
+        // Results that the galaxy list holds for no system (as empires' are).
+        for (const auto& [value, scope] : {std::pair{1e8f, 15}, {-1e8f, 15}, {3.0f, 16}, {5.0f, 15}})
+            Galaxy_Holder.Add(18, value, 0, static_cast<uint8_t>(scope));
+        Galaxy_Holder.Add(150, 20, 0, 15);
+        for (auto& r : Galaxy_Holder.Results) r.Description = "Yield";
+        System_List->Collect_Galaxy_Results_Of(Galaxy_Holder, 0, 0);
+        Own.Add(18, 0.5f, 0, 1);
+        Own.Add(150, 30, 0, 2);
+        Own.Add(114, 1, 0, 1);
+        // An own result under the name of a galaxy entry, which then stays out.
+        Twin.Add(18, 0.25f, 0, 1);
+        Twin.Results[0].Holder_ID = Galaxy_Holder.Get_Holder_ID();
+        Twin.Results[0].Ability_Index = 2;
+    }
+    void TearDown() override {
+        System_List.reset();
+        Formula_List.reset();
+    }
+
+    template <size_t N> void Give(int32_t System, const TGiven (&Given)[N]) {
+        auto& abilities = System_List->Get_System(System)->Get_Abilities();
+        abilities.Set_Count(static_cast<int32_t>(N));
+        for (int32_t i = 1; i <= static_cast<int32_t>(N); ++i) {
+            const TGiven& g = Given[i - 1];
+            auto& a = abilities.Ability(i);
+            a.Ability_Type = g.Type;
+            a.Scope = g.Scope;
+            a.Description = g.Description;
+            std::string error;
+            ASSERT_TRUE(Formula_List->Add_Formula("", g.Value, error, a.Value_Formulas[0]));
+        }
+    }
+
+    // The results of Type that a gathering leaves, when told the type or not.
+    std::vector<TAbility_Result_Record> Gathered(uint16_t Type, bool Told) {
+        TAbility_Query_Scope scope;
+        TAbility_Query_Record q;
+        q.Raw_Description = true;
+        q.Evaluate = true;
+        q.Empire = System_List->Get_Galaxy_Abilities().Get_Empire();
+        if (Told) q.Wanted_Type = Type;
+        System_List->Get_Galaxy_Abilities().Gather_Abilities(q);
+        std::vector<TAbility_Result_Record> found;
+        for (int32_t i = 1; i <= Ability_Results.Count; ++i)
+            if (Ability_Results.Item(i).Ability_Type == Type) found.push_back(Ability_Results.Item(i));
+        return found;
+    }
+
+    TSample_Game_Data Data;
+    TTest_Holder Galaxy_Holder;
+    TTest_Holder Own;
+    TTest_Holder Twin;
+};
+} // namespace
+
+TEST_F(Abilities_Galactic_One_Type, AQueryForOneTypeFindsWhatTheFullGatheringFinds) {
+    auto& galaxy = System_List->Get_Galaxy_Abilities();
+    struct TSource {
+        uint16_t Empire;
+        int32_t System, Location;
+        TAbilities_Base* Holder; // with kind 12; none: the system itself
+    };
+    const TSource sources[] = {
+        {0, 1, 0, nullptr}, {0, 1, TGame_Settings::Make_Location(2, 2), nullptr}, {3, 1, 0, nullptr}, {0, 2, 0, nullptr},
+        {0, 0, 0, &Own},    {3, 2, TGame_Settings::Make_Location(1, 1), &Own},
+        // Its own results are the galaxy list's own entries: each may be gathered once only.
+        {0, 0, 0, &Galaxy_Holder}, {0, 1, 0, &Twin},
+    };
+    for (const TSource& s : sources) {
+        if (s.Holder)
+            galaxy.Set_Source(s.Empire, s.System, s.Location, Owner_Kind_Vehicle_Design, s.Holder);
+        else
+            galaxy.Set_Source(s.Empire, s.System, s.Location, Owner_Kind_Star_System,
+                              System_List->Get_System(s.System));
+        for (uint16_t type : {uint16_t{18}, uint16_t{150}, uint16_t{145}, uint16_t{114}, uint16_t{7}}) {
+            const auto whole = Gathered(type, false);
+            const auto told = Gathered(type, true);
+            ASSERT_EQ(told.size(), whole.size()) << type << " " << s.System << " " << s.Location;
+            for (size_t i = 0; i < whole.size(); ++i) {
+                EXPECT_EQ(told[i].Values, whole[i].Values) << type << " #" << i;
+                EXPECT_EQ(Identity_Of(told[i]), Identity_Of(whole[i])) << type << " #" << i;
+                EXPECT_EQ(told[i].Description, whole[i].Description) << type << " #" << i;
+                EXPECT_EQ(told[i].Scope, whole[i].Scope) << type << " #" << i;
+            }
+        }
+    }
+}
+
+TEST_F(Abilities_Galactic_One_Type, AQueryForOneTypeFollowsTheStoredListsAsTheyChange) {
+    auto& galaxy = System_List->Get_Galaxy_Abilities();
+    galaxy.Set_Source(0, 1, 0, Owner_Kind_Star_System, System_List->Get_System(1));
+    EXPECT_EQ(galaxy.Get_Ability_150_Max(0, 0), 20);
+    // The getter left out what it does not look at.
+    for (int32_t i = 1; i <= Ability_Results.Count; ++i)
+        EXPECT_EQ(Ability_Results.Item(i).Ability_Type, 150);
+
+    // Growth of the galaxy list, then a system's results dropped and taken again.
+    TTest_Holder more;
+    more.Add(150, 40, 0, 15);
+    System_List->Collect_Galaxy_Results_Of(more, 0, 2);
+    EXPECT_EQ(galaxy.Get_Ability_150_Max(0, 0), 40);
+    // Dropping system 2's results drops those of no system too.
+    System_List->Remove_System_Results(2);
+    EXPECT_EQ(galaxy.Get_Ability_150_Max(0, 0), 9);
+    // A system's own galaxy result turned into one for other empires' eyes.
+    System_List->Get_System(1)->Get_Abilities().Ability(7).Scope = 13;
+    System_List->Get_System(1)->Recalc(false);
+    EXPECT_EQ(galaxy.Get_Ability_150_Max(0, 0), 3);
+    float total = 0;
+    for (const auto& r : Gathered(18, false)) total += r.Values[0];
+    EXPECT_EQ(galaxy.Get_Ability_18_Total(0, 0), total);
 }
