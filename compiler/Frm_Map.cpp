@@ -28,6 +28,7 @@
 #include "SpaceObject_WarpPoint.h"
 
 #include <exception>
+#include <memory>
 #include <iostream>
 
 TFrm_Map::TFrm_Map() {
@@ -98,11 +99,23 @@ void TFrm_Map::Compile_Map(const std::string& Map_File, TString_List& Messages) 
     Saved = false;
     if (!Load_Map_File(Map_File)) return;
     System_List->Set_Number_Of_Systems(Map_System_Count);
-    for (int32_t i = 1; i <= Map_System_Count; ++i) {
-        Build_System(i, Messages);
-        if (!Command_Line_Run) {
-            Refresh_Preview();
-            Map_Compiler_Face().Repaint_Preview(Preview);
+    Systems_By_Name.clear();
+    for (int32_t i = 1; i <= Map_System_Count; ++i)
+        Systems_By_Name[Upper_Case_Text(Map_Systems[static_cast<size_t>(i)]->Name)] = i;
+    Names_Indexed = true;
+    {
+        // The index holds for this building only, also when it raises.
+        const auto forget = [this](void*) {
+            Names_Indexed = false;
+            Systems_By_Name.clear();
+        };
+        const std::unique_ptr<void, decltype(forget)> index_scope(this, forget);
+        for (int32_t i = 1; i <= Map_System_Count; ++i) {
+            Build_System(i, Messages);
+            if (!Command_Line_Run) {
+                Refresh_Preview();
+                Map_Compiler_Face().Repaint_Preview(Preview);
+            }
         }
     }
     if (!Messages.empty()) {
@@ -170,9 +183,7 @@ void TFrm_Map::Build_Space_Object(int32_t I, const TMap_Space_Object& O, TString
     case 3: object->Set_Up_Asteroids_From_Map(type, O.Object_Name, O.Asteroid_Values); break;
     case 4: object->Set_Up_Storm_From_Map(type, O.Object_Name); break;
     case 5: {
-        int32_t d = 0;
-        for (int32_t i = 1; i <= Map_System_Count; ++i)
-            if (Same_Text(Map_Systems[static_cast<size_t>(i)]->Name, O.Destination_Name)) d = i;
+        const int32_t d = Last_Map_System_Named(O.Destination_Name);
         if (d > 0) {
             object->Set_Up_Warp_Point_From_Map(type, d, O.Destination_Sector);
         } else {
@@ -187,6 +198,17 @@ void TFrm_Map::Build_Space_Object(int32_t I, const TMap_Space_Object& O, TString
     default: break;
     }
     Space_Object_List->Add(*object, true, true);
+}
+
+int32_t TFrm_Map::Last_Map_System_Named(const std::string& Name) const {
+    if (Names_Indexed) {
+        const auto it = Systems_By_Name.find(Upper_Case_Text(Name));
+        return it == Systems_By_Name.end() ? 0 : it->second;
+    }
+    int32_t d = 0;
+    for (int32_t i = 1; i <= Map_System_Count; ++i)
+        if (Same_Text(Map_Systems[static_cast<size_t>(i)]->Name, Name)) d = i;
+    return d;
 }
 
 void TFrm_Map::Clear_Preview() { Preview.Clear(); }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 class TMap_Space_Object;
 
@@ -59,9 +60,17 @@ public:
     bool Map_Saved() const { return Saved; }
 
 private:
+    // The last map system named Name (ignoring case); 0 when none.
+    int32_t Last_Map_System_Named(const std::string& Name) const;
+
     bool Command_Line_Run = false;
     bool Saved = false;
     TMap_Preview Preview;
+    // Map system numbers by upper-cased name while Compile_Map builds: every
+    // warp point looks its destination up, and a search through all systems
+    // for each made large galaxies slow.
+    std::unordered_map<std::string, int32_t> Systems_By_Name;
+    bool Names_Indexed = false;
 };
 
 // Writes Lines, one per line, to Path; False when it could not be written.

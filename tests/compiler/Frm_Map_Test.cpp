@@ -201,6 +201,19 @@ TEST(Frm_Map, Button_Press_Compiles_And_Reports_On_The_Status_Line) {
     EXPECT_EQ(form.Get_Preview().Count, 0);
 }
 
+TEST(Frm_Map, A_Warp_Destination_Shared_By_Names_Leads_To_The_Last_System_So_Named) {
+    TCompile_Fixture f;
+    TFrm_Map form;
+    TMap_Record a("Alpha", 1, 1), b("Twin", 2, 2), c("Other", 3, 3), d("TWIN", 4, 4);
+    a.Set(a.Add_Object("Warp Point", "1,1", "To Twin", Test_Warp_Type) + "Warp Destination", "twin");
+    d.Set(d.Add_Object("Warp Point", "1,1", "Back", Test_Warp_Type) + "Warp Destination", "ALPHA");
+    ASSERT_TRUE(form.Run_Command_Line(f.Write_Map("Twins.txt", {a, b, c, d})));
+    const TDecoded_Map map = Decode_Compiled_Map(f.Program() + "Twins.map");
+    ASSERT_EQ(map.Objects.size(), 2u);
+    EXPECT_EQ(map.Objects[0].Destination_System, 4);
+    EXPECT_EQ(map.Objects[1].Destination_System, 1);
+}
+
 TEST(Frm_Map, An_Exception_In_A_Command_Line_Run_Is_Logged_And_Frees_The_Data) {
     TCompile_Fixture f;
     // An error window that cannot open raises inside the run.
