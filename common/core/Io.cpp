@@ -79,6 +79,13 @@ TList Read_Value_List(TValue_Reader& R, TRead_Item Read_Item) {
 void TValue_Writer::Write_Raw(const void* Bytes, size_t Count) {
     const auto* p = static_cast<const uint8_t*>(Bytes);
     Data.insert(Data.end(), p, p + Count);
+    if (Sink && Data.size() >= Piece_Size) Flush();
+}
+
+void TValue_Writer::Flush() {
+    if (!Sink || Data.empty()) return;
+    Sink->Put(Data.data(), Data.size());
+    Data.clear();
 }
 
 void TValue_Reader::Read_Raw(void* Bytes, size_t Count) {

@@ -37,16 +37,36 @@ enum : uint8_t {
     Value_Tag_Long_String = 12,
 };
 
-// Collects the bytes of one stream in memory.
+// Takes the bytes of one stream in order, piece by piece.
+class TValue_Sink {
+public:
+    virtual ~TValue_Sink() = default;
+    virtual void Put(const uint8_t* Bytes, size_t Count) = 0;
+};
+
+// Collects the bytes of one stream in memory, or, given a sink, only the
+// last piece of them: each piece goes to the sink once it holds Piece_Size
+// bytes, so a stream of any length costs one piece.
 class TValue_Writer {
 public:
+    TValue_Writer() = default;
+    explicit TValue_Writer(TValue_Sink& Sink) : Sink(&Sink) { Data.reserve(Piece_Size * 2); }
+
+    // The bytes not yet handed to the sink (without a sink, all of them).
     const std::vector<uint8_t>& Bytes() const { return Data; }
     void Write_Raw(const void* Bytes, size_t Count);
-    void Write_Tag(uint8_t Tag) { Data.push_back(Tag); }
+    void Write_Tag(uint8_t Tag) {
+        Data.push_back(Tag);
+        if (Sink && Data.size() >= Piece_Size) Flush();
+    }
     void Reserve(size_t Count) { Data.reserve(Count); }
+    // Hands what is held to the sink; without a sink it does nothing.
+    void Flush();
+    static constexpr size_t Piece_Size = size_t{1} << 16;
 
 private:
     std::vector<uint8_t> Data;
+    TValue_Sink* Sink = nullptr;
 };
 
 // Reads the values of one stream back; any mismatch raises ERead_Error.

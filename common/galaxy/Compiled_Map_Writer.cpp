@@ -6,6 +6,7 @@
 #include "Io.h"
 #include "SolarSystemList.h"
 #include "SpaceLst.h"
+#include "Stream_File.h"
 
 #include <exception>
 
@@ -13,14 +14,18 @@ bool Save_Compiled_Map(const std::string& File_Name, bool Silent) {
     if (File_Name.empty()) return false;
     try {
         if (!System_List || !Space_Object_List) throw EStarhold_Error("no galaxy to save");
-        TValue_Writer writer;
+        // The values go into the file as they are written: a galaxy's whole
+        // stream held at once was the largest block of the compile.
+        TStream_File file(File_Name, true);
+        TValue_Writer writer(file);
         Encrypt_Start_Write(writer, true);
         Write_String(writer, Compiled_Map_Version);
         // Only the file step decides the answer: the lists write every record
         // they can.
         System_List->Save(writer, true, false);
         Space_Object_List->Save(writer, true, false);
-        return Save_Stream_To_File(File_Name, writer, true);
+        writer.Flush();
+        return file.Finish();
     } catch (const std::exception&) {
         if (!Silent) Show_Game_Message(Main_Text(211, 20), Main_Text(211, 23) + File_Name + "\".");
         return false;

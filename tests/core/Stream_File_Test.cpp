@@ -1,5 +1,6 @@
 #include "Errors.h"
 #include "Io.h"
+#include "Stream_File.h"
 #include "Test_Support.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,48 @@ TEST(Save_Stream_To_File, A_Failed_Write_Leaves_The_Earlier_File_Untouched) {
             Save_Stream_To_File(folder.Path() + "map.dat", Stream_Of(100000, true), compress));
     }
     EXPECT_EQ(folder.Read("map.dat"), earlier);
+    EXPECT_EQ(Entries_In(folder.Path()), 1u);
+}
+
+// Writes the same values through W: raw runs around the piece size and
+// single tags between them, so pieces are handed on at uneven places.
+void Write_Values(TValue_Writer& W) {
+    const TValue_Writer bytes = Stream_Of(3 * TValue_Writer::Piece_Size + 17, true);
+    size_t offset = 0;
+    for (const size_t run : {size_t{1}, TValue_Writer::Piece_Size - 2, size_t{5},
+                             TValue_Writer::Piece_Size + 3, TValue_Writer::Piece_Size}) {
+        W.Write_Raw(bytes.Bytes().data() + offset, run);
+        W.Write_Tag(static_cast<uint8_t>(run));
+        offset += run;
+    }
+}
+
+TEST(Stream_File, Values_Written_Into_The_File_As_Made_Equal_The_Whole_Stream_Saved) {
+    TTemp_Folder folder;
+    TValue_Writer whole;
+    Write_Values(whole);
+    for (const bool compress : {true, false}) {
+        ASSERT_TRUE(Save_Stream_To_File(folder.Path() + "whole.dat", whole, compress));
+        TStream_File file(folder.Path() + "pieces.dat", compress);
+        TValue_Writer pieces(file);
+        Write_Values(pieces);
+        EXPECT_LE(pieces.Bytes().size(), TValue_Writer::Piece_Size);
+        pieces.Flush();
+        ASSERT_TRUE(file.Finish());
+        EXPECT_EQ(folder.Read("pieces.dat"), folder.Read("whole.dat")) << compress;
+    }
+    EXPECT_EQ(Entries_In(folder.Path()), 2u);
+}
+
+TEST(Stream_File, A_Stream_Given_Up_Half_Way_Leaves_The_Earlier_File) {
+    TTemp_Folder folder;
+    folder.Write("map.dat", "earlier");
+    {
+        TStream_File file(folder.Path() + "map.dat", true);
+        TValue_Writer writer(file);
+        Write_Values(writer); // the saving code raised here: no Finish
+    }
+    EXPECT_EQ(folder.Read("map.dat"), "earlier");
     EXPECT_EQ(Entries_In(folder.Path()), 1u);
 }
 

@@ -1,0 +1,182 @@
+// The earlier file is replaced only by a complete new one: the bytes go to a
+// temporary file in the same folder (so the rename stays within one file
+// system), which is flushed, closed and renamed over the target with every
+// step checked.
+
+#include "Stream_File.h"
+
+#include "Errors.h"
+
+#include <zlib.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Room for the compressed output at a time.
+constexpr size_t Compress_Chunk = 1 << 16;
+
+[[noreturn]] void Raise_Cannot_Create(const std::string& File_Name, int Error) {
+    throw EFile_Error("Cannot create file \"" + File_Name + "\". " + std::strerror(Error));
+}
+
+bool Write_All(int Fd, const uint8_t* Bytes, size_t Count) {
+    while (Count > 0) {
+        const ssize_t written = ::write(Fd, Bytes, Count);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        Bytes += written;
+        Count -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+std::string Temporary_Name(const std::filesystem::path& Target) {
+    static std::atomic<unsigned> counter{0};
+    return (Target.parent_path() / ("." + Target.filename().string() + ".tmp" +
+                                    std::to_string(::getpid()) + "_" + std::to_string(counter++)))
+        .string();
+}
+
+} // namespace
+
+// One zlib stream (default level) fed piece by piece into a descriptor.
+class TDeflate_Stream {
+public:
+    TDeflate_Stream() { Ready = deflateInit(&Z, Z_DEFAULT_COMPRESSION) == Z_OK; }
+    ~TDeflate_Stream() {
+        if (Ready) deflateEnd(&Z);
+    }
+    TDeflate_Stream(const TDeflate_Stream&) = delete;
+    TDeflate_Stream& operator=(const TDeflate_Stream&) = delete;
+
+    // Compresses Count bytes into Fd; Finish set ends the stream after them.
+    bool Put(int Fd, const uint8_t* Bytes, size_t Count, bool Finish) {
+        if (!Ready) return false;
+        // zlib never writes through next_in; its type is not const only
+        // where the library was built without const support.
+        Z.next_in = const_cast<Bytef*>(Bytes);
+        Z.avail_in = static_cast<uInt>(Count);
+        const int flush = Finish ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            Z.next_out = Out.data();
+            Z.avail_out = static_cast<uInt>(Out.size());
+            if (deflate(&Z, flush) == Z_STREAM_ERROR) return false;
+            if (!Write_All(Fd, Out.data(), Out.size() - Z.avail_out)) return false;
+        } while (Z.avail_out == 0);
+        return true;
+    }
+
+private:
+    z_stream Z{};
+    bool Ready = false;
+    std::vector<uint8_t> Out = std::vector<uint8_t>(Compress_Chunk);
+};
+
+// Closes its descriptor once; Close answers whether closing succeeded.
+class TFile_Descriptor {
+public:
+    explicit TFile_Descriptor(int Fd) : Fd(Fd) {}
+    ~TFile_Descriptor() { Close(); }
+    TFile_Descriptor(const TFile_Descriptor&) = delete;
+    TFile_Descriptor& operator=(const TFile_Descriptor&) = delete;
+    int Get() const { return Fd; }
+    bool Close() {
+        if (Fd < 0) return true;
+        const int fd = Fd;
+        Fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int Fd;
+};
+
+// Removes the temporary file unless it was renamed into place.
+class TTemporary_File {
+public:
+    explicit TTemporary_File(std::string Path) : Path(std::move(Path)) {}
+    ~TTemporary_File() {
+        if (!Kept) ::unlink(Path.c_str());
+    }
+    TTemporary_File(const TTemporary_File&) = delete;
+    TTemporary_File& operator=(const TTemporary_File&) = delete;
+    bool Rename_To(const std::string& Target) {
+        Kept = ::rename(Path.c_str(), Target.c_str()) == 0;
+        return Kept;
+    }
+
+private:
+    std::string Path;
+    bool Kept = false;
+};
+
+TStream_File::TStream_File(const std::string& File_Name, bool Compress) : Target(File_Name) {
+    struct stat existing {};
+    const bool exists = ::stat(File_Name.c_str(), &existing) == 0;
+    // A device or pipe cannot be replaced by a rename; it is written directly.
+    if (exists && !S_ISREG(existing.st_mode)) {
+        File = std::make_unique<TFile_Descriptor>(
+            ::open(File_Name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+        if (File->Get() < 0) Raise_Cannot_Create(File_Name, errno);
+    } else {
+        // Replacing a link's file, not the link.
+        std::error_code ec;
+        if (std::filesystem::is_symlink(Target, ec)) {
+            const std::filesystem::path resolved = std::filesystem::canonical(Target, ec);
+            if (!ec) Target = resolved;
+        }
+        if (Target.filename().empty()) Raise_Cannot_Create(File_Name, EISDIR);
+
+        // An existing file keeps its permissions; a new one gets the usual ones.
+        const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
+        const std::string temporary_name = Temporary_Name(Target);
+        File = std::make_unique<TFile_Descriptor>(
+            ::open(temporary_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        if (File->Get() < 0) Raise_Cannot_Create(File_Name, errno);
+        Temporary = std::make_unique<TTemporary_File>(temporary_name);
+        // Best effort: a file that cannot take the old permissions still gets written.
+        if (exists) (void)::fchmod(File->Get(), mode);
+    }
+    if (Compress) Deflate = std::make_unique<TDeflate_Stream>();
+}
+
+TStream_File::~TStream_File() = default;
+
+void TStream_File::Put(const uint8_t* Bytes, size_t Count) {
+    if (!Deflate) {
+        Ok = Ok && Write_All(File->Get(), Bytes, Count);
+        return;
+    }
+    // zlib takes at most 4 GB at a time.
+    while (Ok && Count > 0) {
+        const size_t n = std::min<size_t>(Count, size_t{1} << 30);
+        Ok = Deflate->Put(File->Get(), Bytes, n, false);
+        Bytes += n;
+        Count -= n;
+    }
+}
+
+bool TStream_File::Finish() {
+    if (Deflate && Ok) Ok = Deflate->Put(File->Get(), nullptr, 0, true);
+    if (!Temporary) return File->Close() && Ok;
+    // On disk before the rename, so a crash cannot leave an empty file in place.
+    Ok = Ok && ::fsync(File->Get()) == 0;
+    Ok = File->Close() && Ok;
+    return Ok && Temporary->Rename_To(Target.string());
+}
+
+bool Save_Stream_To_File(const std::string& File_Name, const TValue_Writer& Writer, bool Compress) {
+    TStream_File file(File_Name, Compress);
+    file.Put(Writer.Bytes().data(), Writer.Bytes().size());
+    return file.Finish();
+}
