@@ -25,7 +25,11 @@ TSpace_Object* TSpace_Object_List::Get_Object(int32_t I) const {
     return I >= 1 && I <= Count() ? Objects[static_cast<size_t>(I - 1)].get() : nullptr;
 }
 
-void TSpace_Object_List::Free_All() { Objects.clear(); }
+void TSpace_Object_List::Free_All() {
+    Objects.clear();
+    System_Objects.clear();
+    Indexed_Count = 0;
+}
 
 int32_t TSpace_Object_List::Next_Free_ID() {
     for (;;) {
@@ -46,6 +50,10 @@ int32_t TSpace_Object_List::Add(const TSpace_Object& Object, bool Skip_Recalc,
                                 [&](const auto& Stored) { return Stored->ID > ID; });
     std::unique_ptr<TSpace_Object> Copy = Object.New_Instance();
     Copy->Assign(Object, ID, 0);
+    if (Position != Objects.end()) {
+        System_Objects.clear();
+        Indexed_Count = 0;
+    }
     TSpace_Object& Stored = **Objects.insert(Position, std::move(Copy));
     if (Apply_Location) Stored.Set_Location(Stored.System_Number, Stored.Sector, true);
     Stored.Update_Colony();
@@ -72,8 +80,10 @@ void TSpace_Object_List::Collect_System_Objects(int32_t& Found_Count, int32_t& C
                                                 int32_t System_Number,
                                                 std::vector<TSpace_Object*>& Found) const {
     Found_Count = 0;
-    for (const auto& Stored : Objects) {
-        if (Stored->System_Number != System_Number) continue;
+    Follow_Systems();
+    const auto Indexed = System_Objects.find(System_Number);
+    if (Indexed == System_Objects.end()) return;
+    for (TSpace_Object* Stored : Indexed->second) {
         Found_Count = Checked_Add(Found_Count, 1);
         if (Found_Count > Capacity) {
             Capacity = Checked_Add(Capacity, 20);
@@ -81,7 +91,20 @@ void TSpace_Object_List::Collect_System_Objects(int32_t& Found_Count, int32_t& C
         }
         if (Found.size() <= static_cast<size_t>(Found_Count))
             Found.resize(static_cast<size_t>(Found_Count) + 1, nullptr);
-        Found[static_cast<size_t>(Found_Count)] = Stored.get();
+        Found[static_cast<size_t>(Found_Count)] = Stored;
+    }
+}
+
+void TSpace_Object_List::Follow_Systems() const {
+    if (Moves_Seen != TSpace_Object::Indexed_Moves || Indexed_Count > Objects.size()) {
+        System_Objects.clear();
+        Indexed_Count = 0;
+        Moves_Seen = TSpace_Object::Indexed_Moves;
+    }
+    for (; Indexed_Count < Objects.size(); ++Indexed_Count) {
+        TSpace_Object& Object = *Objects[Indexed_Count];
+        Object.In_System_Index = true;
+        System_Objects[Object.System_Number].push_back(&Object);
     }
 }
 

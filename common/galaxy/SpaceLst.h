@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TEmpire;
@@ -58,7 +59,17 @@ public:
     bool Save(TValue_Writer& Writer, bool Map_Only, bool Player_Only) const;
 
 private:
+    // Brings the index of the systems' objects up to the stored objects.
+    void Follow_Systems() const;
+
     std::vector<std::unique_ptr<TSpace_Object>> Objects; // object i at [i - 1]
+    // Each system's objects in list order: a recalculation of every system
+    // of a galaxy looked at every object each time. Covers the first
+    // Indexed_Count objects; built again when an indexed object has moved or
+    // an object was put before others.
+    mutable std::unordered_map<int32_t, std::vector<TSpace_Object*>> System_Objects;
+    mutable size_t Indexed_Count = 0;
+    mutable uint64_t Moves_Seen = 0;
     TLongintList ID_List;
     uint8_t List_Flag = 0;
     int32_t Last_ID = 0;

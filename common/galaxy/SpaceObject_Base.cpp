@@ -103,7 +103,7 @@ bool TSpace_Object::Load(TValue_Reader& Reader, bool Player_Only) {
     if (Full) {
         Read_Byte(Reader); // the type code; the caller chose the kind already
         ID = Read_LongInt(Reader);
-        System_Number = Read_LongInt(Reader);
+        Set_System_Number(Read_LongInt(Reader));
         Sector = Read_LongInt(Reader);
         Mark_Value = Read_LongInt(Reader);
         Extra_Single = Read_Single(Reader);
@@ -118,7 +118,7 @@ bool TSpace_Object::Load(TValue_Reader& Reader, bool Player_Only) {
 
 void TSpace_Object::Assign(const TSpace_Object& Source, int32_t New_ID, int32_t /*Flag*/) {
     ID = New_ID;
-    System_Number = Source.System_Number;
+    Set_System_Number(Source.System_Number);
     Sector = Source.Sector;
     Mark_Value = Source.Mark_Value;
     Extra_Single = Source.Extra_Single;
@@ -196,12 +196,17 @@ void TSpace_Object::Clear_Five_Outputs(uint8_t& First, int32_t& Second, int32_t&
     Second = Third = Fourth = Fifth = 0;
 }
 
+void TSpace_Object::Set_System_Number(int32_t Number) {
+    if (Number != System_Number && In_System_Index) ++Indexed_Moves;
+    System_Number = Number;
+}
+
 void TSpace_Object::Set_Location(int32_t System, int32_t Location, bool Quiet) {
     const int32_t Old_System = System_Number;
     const int32_t Old_Sector = Sector;
     if (Main_Movement_Log && !Quiet)
         Main_Movement_Log->Record_Sector_Move(ID, Old_System, Old_Sector, System, Location, *this);
-    System_Number = System;
+    Set_System_Number(System);
     Sector = Location;
     Mark_Value = 0;
     if (Old_System != System || Old_Sector != Location) Location_Changed();

@@ -61,6 +61,8 @@ public:
     TSpace_Object& operator=(const TSpace_Object&) = delete;
 
     int32_t ID = 0;
+    // Changed through Set_Location, Assign or Load only: the space-object
+    // list's index of the systems' objects learns of moves from them.
     int32_t System_Number = 0;
     // Location code of the sector ((y + 100) * 1000 + (x + 100)); 0 = none.
     int32_t Sector = 0;
@@ -159,6 +161,14 @@ public:
 #undef SO_VALUE
 #undef SO_CHANGE
 #undef SO_NONE
+
+private:
+    friend class TSpace_Object_List;
+    void Set_System_Number(int32_t Number);
+    // Set while the space-object list's index of systems counts the object in
+    // its system; a move then makes the list build the index again.
+    bool In_System_Index = false;
+    static inline uint64_t Indexed_Moves = 0;
 
 protected:
     // The steps of a change of owner to New_Empire, for a kind that has

@@ -148,7 +148,10 @@ void Reserve_Ability_Results(int32_t N) {
     list.Count = Checked_Add(list.Count, N);
     if (list.Count > list.Capacity) {
         list.Capacity = Checked_Add(list.Count, Result_Growth);
-        list.Items.resize(static_cast<size_t>(list.Capacity) + 1);
+        // A reset leaves Capacity 0 but the storage in place: the entries
+        // beyond stay for the next query instead of being made again.
+        const size_t wanted = static_cast<size_t>(list.Capacity) + 1;
+        if (list.Items.size() < wanted) list.Items.resize(wanted);
     }
 }
 

@@ -84,6 +84,35 @@ TEST_F(Space_List_Test, Collect_System_Objects_Grows_But_Never_Shrinks) {
     EXPECT_EQ(Found.size(), 23u);
 }
 
+TEST_F(Space_List_Test, Collect_System_Objects_Follows_Moves_Additions_And_Wrapped_Ids) {
+    const auto ids_of = [&](int32_t System) {
+        std::vector<TSpace_Object*> Found;
+        int32_t Count = 0, Capacity = 0;
+        List.Collect_System_Objects(Count, Capacity, System, Found);
+        std::vector<int32_t> Ids;
+        for (int32_t I = 1; I <= Count; ++I) Ids.push_back(Found[static_cast<size_t>(I)]->ID);
+        return Ids;
+    };
+    for (int32_t System : {1, 2, 1}) Add_Star(System);
+    EXPECT_EQ(ids_of(1), (std::vector<int32_t>{1, 3}));
+    Add_Star(2);
+    EXPECT_EQ(ids_of(2), (std::vector<int32_t>{2, 4}));
+    // A stored object moved to another system, and back to the same one.
+    List.Get_Object(1)->Set_Location(2, Loc(0, 0), true);
+    EXPECT_EQ(ids_of(1), (std::vector<int32_t>{3}));
+    EXPECT_EQ(ids_of(2), (std::vector<int32_t>{1, 2, 4}));
+    List.Get_Object(3)->Set_Location(1, Loc(2, 2), true);
+    EXPECT_EQ(ids_of(1), (std::vector<int32_t>{3}));
+    // An id that wrapped is stored before the others, and found in its place.
+    List.Set_Last_ID(Space_Object_ID_Limit - 2);
+    Add_Star(1);
+    EXPECT_EQ(ids_of(1), (std::vector<int32_t>{3, Space_Object_ID_Limit - 1}));
+    EXPECT_EQ(Add_Star(1), 5);
+    EXPECT_EQ(ids_of(1), (std::vector<int32_t>{3, 5, Space_Object_ID_Limit - 1}));
+    List.Free_All();
+    EXPECT_TRUE(ids_of(2).empty());
+}
+
 TEST_F(Space_List_Test, Compiled_Map_Form_Writes_Every_Stellar_Object_With_Its_Type_Twice) {
     TValue_Writer Empty;
     EXPECT_TRUE(List.Save(Empty, true, false));
