@@ -1,6 +1,11 @@
 // Parsing and evaluating typical rules formulas, side by side with muparser
 // evaluating the same expressions, so the cost per call can be compared in
 // one run. Each evaluation sets its variables first, as every rule does.
+//
+// muparser binds its variables to addresses once and reads them at every
+// evaluation; Formula_Evaluate_Bound is the fair counterpart: it finds the
+// variables' slots once and sets them by slot before every evaluation.
+// Formula_Evaluate sets them by name, as the rules code mostly does.
 
 #include "Datafile_Formula_Line.h"
 #include "Datafile_Main_Strings.h"
@@ -66,6 +71,23 @@ void Formula_Evaluate(benchmark::State& State) {
     Label(State);
 }
 
+void Formula_Evaluate_Bound(benchmark::State& State) {
+    Load_Text_Table();
+    TFormula_Line line;
+    std::string error;
+    if (!line.Parse(Formulas[State.range(0)].Formula, error)) State.SkipWithError(error.c_str());
+    const int32_t level_slot = line.Find_Variable_Slot("[level]");
+    const int32_t size_slot = line.Find_Variable_Slot("[size]");
+    int32_t level = 0;
+    for (auto _ : State) {
+        line.Set_Variable_Slot(level_slot, level);
+        line.Set_Variable_Slot(size_slot, 7);
+        benchmark::DoNotOptimize(line.Evaluate_As_Real());
+        level = (level + 1) & 7;
+    }
+    Label(State);
+}
+
 #ifdef STARHOLD_HAVE_MUPARSER
 void Muparser_Parse(benchmark::State& State) {
     double level = 0, size = 7;
@@ -100,6 +122,7 @@ void Muparser_Evaluate(benchmark::State& State) {
 
 BENCHMARK(Formula_Parse)->DenseRange(0, Formulas.size() - 1);
 BENCHMARK(Formula_Evaluate)->DenseRange(0, Formulas.size() - 1);
+BENCHMARK(Formula_Evaluate_Bound)->DenseRange(0, Formulas.size() - 1);
 #ifdef STARHOLD_HAVE_MUPARSER
 BENCHMARK(Muparser_Parse)->DenseRange(0, Formulas.size() - 1);
 BENCHMARK(Muparser_Evaluate)->DenseRange(0, Formulas.size() - 1);

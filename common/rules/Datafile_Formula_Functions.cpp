@@ -194,6 +194,14 @@ int32_t Builtin_Parameter_Count(uint16_t Id) {
     return Id <= Builtin_Function_Count ? Parameter_Counts[Id] : 0;
 }
 
+bool Builtin_Depends_On_Parameters_Only(uint16_t Id) {
+    // The arithmetic and text functions up to 14; from 15 on they read the
+    // slots, the world, the turn or the random generator.
+    return Id >= 1 && Id <= 14;
+}
+
+bool Builtin_Makes_Text(uint16_t Id) { return Id == 15 || Id == 17; }
+
 TFormula_Value Execute_Builtin_Function(uint16_t Id, const TFormula_Object_Pointers& Objects,
                                         const TFormula_Value& P1, const TFormula_Value& P2,
                                         const TFormula_Value& P3) {

@@ -20,6 +20,15 @@ uint16_t Lookup_Builtin_Function(std::string_view Name, int32_t& Parameter_Count
 // The parameter count of function Id; 0 outside 1..50.
 int32_t Builtin_Parameter_Count(uint16_t Id);
 
+// True when function Id gives its result from its parameters alone (no
+// slot, world, turn or random number), so that a call with constant
+// parameters gives the same at every evaluation.
+bool Builtin_Depends_On_Parameters_Only(uint16_t Id);
+
+// True when function Id can give a string although none of its parameters is
+// one.
+bool Builtin_Makes_Text(uint16_t Id);
+
 // Result of function Id for the parameters P1..P3 (the real 0 where the
 // formula gives fewer). An id outside 1..50 gives the long 0. Any failure
 // inside a function (a result outside the 32-bit range, a number above

@@ -14,7 +14,7 @@ TFormula_Line::~TFormula_Line() = default;
 void TFormula_Line::Clear() {
     Block.reset();
     Program.reset();
-    Variables.reset();
+    Variables.Set_Names({});
     Objects.reset();
     Constant_Kind = Formula_Constant_None;
     Constant_Long = 0;
@@ -25,8 +25,13 @@ bool TFormula_Line::Parse(std::string_view Text, std::string& Error) {
     Clear();
     Error.clear();
     Block = std::make_unique<TFormula_Block>();
-    if (!Block->Parse(Text, Error)) return false;
-    Program = std::make_unique<TFormula_Program>(*Block);
+    const bool parsed = Block->Parse(Text, Error);
+    // Even partly read words are evaluated, and may read variables.
+    std::vector<std::string> names;
+    Block->Collect_Variable_Names(names);
+    Variables.Set_Names(std::move(names));
+    if (!parsed) return false;
+    Program = std::make_unique<TFormula_Program>(*Block, Variables.Names());
     if (Block->Words.empty()) {
         Constant_Kind = Formula_Constant_Boolean;
     } else if (Block->Words.size() == 1) {
@@ -59,7 +64,7 @@ void TFormula_Line::Replace_String_Constant_By_Long(int32_t Value) {
     if (Block->Words.size() == 1 &&
         dynamic_cast<const TFormula_Word_Constant_String*>(Block->Words.front().get())) {
         Block->Words.front() = std::make_unique<TFormula_Word_Constant_Long>(Value);
-        if (Program) Program = std::make_unique<TFormula_Program>(*Block);
+        if (Program) Program = std::make_unique<TFormula_Program>(*Block, Variables.Names());
     }
     Constant_Kind = Formula_Constant_Long;
     Constant_Long = Value;
@@ -70,43 +75,79 @@ void TFormula_Line::Add_Debug_Lines(TString_List& Lines) const {
 }
 
 TFormula_Object_Pointers& TFormula_Line::Objects_For_Setting() {
-    if (!Objects) Objects = std::make_unique<TFormula_Object_Pointers>();
+    if (!Objects)
+        Objects = Spare_Objects ? std::move(Spare_Objects)
+                                : std::make_unique<TFormula_Object_Pointers>();
     return *Objects;
 }
 
-void TFormula_Line::Set_Variable(std::string_view Name, int32_t Value) {
-    if (!Variables)
-        Variables = Spare_Variables ? std::move(Spare_Variables)
-                                    : std::make_unique<TFormula_Variable_List>();
-    Variables->Add(Name, Value);
+std::unique_ptr<TFormula_Object_Pointers> TFormula_Line::Take_Objects() {
+    return std::move(Objects);
 }
 
-void TFormula_Line::Clear_Variables() { Variables.reset(); }
+void TFormula_Line::Return_Objects(std::unique_ptr<TFormula_Object_Pointers> Taken) {
+    if (!Taken) return;
+    Taken->Clear();
+    Spare_Objects = std::move(Taken);
+}
+
+void TFormula_Line::Set_Variable(std::string_view Name, int32_t Value) {
+    Variables.Set(Name, Value);
+}
+
+int32_t TFormula_Line::Find_Variable_Slot(std::string_view Name) const {
+    return Variables.Slot_Of(Name);
+}
+
+void TFormula_Line::Set_Variable_Slot(int32_t Slot, int32_t Value) {
+    if (Slot != -1) Variables.Set(Slot, Value);
+}
+
+void TFormula_Line::Clear_Variables() { Variables.Clear(); }
 
 void TFormula_Line::Clear_Objects() { Objects.reset(); }
 
+TFormula_Number TFormula_Line::Evaluate_Number() {
+    if (!Program || !Program->Gives_Numbers() || Debug_Flags[6]) return Evaluate_Traced();
+    std::unique_ptr<TFormula_Object_Pointers> objects = Take_Objects();
+    // What was set belongs to this evaluation even when it is refused.
+    if (Nesting >= Max_Formula_Nesting) Variables.Clear();
+    const TFormula_Nesting_Guard guard(Nesting);
+    const TFormula_Object_Pointers& slots = objects ? *objects : No_Objects;
+    TFormula_Number value;
+    if (Nesting == 1) {
+        value = Program->Run_Number(Variables, slots, Number_Stack);
+    } else {
+        std::vector<TFormula_Number> own_stack;
+        value = Program->Run_Number(Variables, slots, own_stack);
+    }
+    Return_Objects(std::move(objects));
+    return value;
+}
+
 TFormula_Value TFormula_Line::Evaluate_Value() {
-    std::unique_ptr<TFormula_Variable_List> variables = std::move(Variables);
-    const std::unique_ptr<TFormula_Object_Pointers> objects = std::move(Objects);
+    if (Program && Program->Gives_Numbers() && !Debug_Flags[6])
+        return TFormula_Value(Evaluate_Number());
+    std::unique_ptr<TFormula_Object_Pointers> objects = Take_Objects();
     TFormula_Value value = TFormula_Value::Real(0.0);
+    if (!Block || Nesting >= Max_Formula_Nesting) Variables.Clear();
     if (Block) {
         const TFormula_Nesting_Guard guard(Nesting);
         const TFormula_Object_Pointers& slots = objects ? *objects : No_Objects;
         if (Program && !Debug_Flags[6]) {
             if (Nesting == 1) {
-                Program->Run(variables.get(), slots, Stack, value);
+                value = Program->Run_Value(Variables, slots, Stack);
             } else {
                 std::vector<TFormula_Value> own_stack;
-                Program->Run(variables.get(), slots, own_stack, value);
+                value = Program->Run_Value(Variables, slots, own_stack);
             }
         } else {
-            Block->Evaluate(variables.get(), slots, value);
+            const TFormula_Variable_List taken = Variables;
+            Variables.Clear();
+            Block->Evaluate(&taken, slots, value);
         }
     }
-    if (variables) {
-        variables->Clear();
-        Spare_Variables = std::move(variables);
-    }
+    Return_Objects(std::move(objects));
     return value;
 }
 
@@ -120,7 +161,7 @@ void TFormula_Line::Trace_Result(const std::string& Text) const {
 }
 
 double TFormula_Line::Evaluate_As_Real() {
-    const TFormula_Value v = Evaluate_Traced();
+    const TFormula_Number v = Evaluate_Number();
     const double result =
         v.Value_Kind == Formula_Kind_Long ? static_cast<double>(v.Value_Long) : v.Value_Real;
     if (Debug_Flags[6]) Trace_Result(Formula_Value_To_Text(TFormula_Value::Real(result)));
@@ -134,7 +175,7 @@ std::string TFormula_Line::Evaluate_As_String() {
 }
 
 bool TFormula_Line::Evaluate_As_Boolean() {
-    const bool result = Evaluate_Traced().Value_Long != 0;
+    const bool result = Evaluate_Number().Value_Long != 0;
     if (Debug_Flags[6]) Trace_Result(Get_Boolean_Text(result));
     return result;
 }

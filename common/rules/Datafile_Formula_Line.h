@@ -64,7 +64,15 @@ public:
         Objects_For_Setting().Set_Requirement(Object, Param);
     }
     // Name is matched ignoring case; the brackets belong to it ("[Level]").
+    // A name the formula does not use is ignored: nothing could read it.
     void Set_Variable(std::string_view Name, int32_t Value);
+    // For callers that evaluate one line many times: the slot of variable
+    // Name (ignoring case), found once, then set by Set_Variable_Slot without
+    // a name lookup. -1 when the formula does not use Name (setting slot -1
+    // does nothing). A slot stays valid until the next Parse or Clear; any
+    // other slot raises ERange_Error.
+    int32_t Find_Variable_Slot(std::string_view Name) const;
+    void Set_Variable_Slot(int32_t Slot, int32_t Value);
     void Clear_Variables();
     void Clear_Objects();
 
@@ -87,18 +95,28 @@ public:
 
 private:
     TFormula_Object_Pointers& Objects_For_Setting();
+    // The slots set for this evaluation, taken from the line (nullptr when
+    // none was set), and given back for reuse when it is done.
+    std::unique_ptr<TFormula_Object_Pointers> Take_Objects();
+    void Return_Objects(std::unique_ptr<TFormula_Object_Pointers> Taken);
+    // The result without its text, by the program on plain numbers where it
+    // can, else as Evaluate_Traced.
+    TFormula_Number Evaluate_Number();
     TFormula_Value Evaluate_Traced();
     void Trace_Result(const std::string& Text) const;
 
     std::unique_ptr<TFormula_Block> Block;
     // The parsed words flattened for evaluation; empty while Block is not
-    // fully parsed. Stack is its working room for the outermost evaluation.
+    // fully parsed. The stacks are its working room for the outermost
+    // evaluation, on full values and on plain numbers.
     std::unique_ptr<TFormula_Program> Program;
     std::vector<TFormula_Value> Stack;
-    std::unique_ptr<TFormula_Variable_List> Variables;
+    std::vector<TFormula_Number> Number_Stack;
+    // The formula's variables with what was set for the next evaluation.
+    TFormula_Variable_List Variables;
     std::unique_ptr<TFormula_Object_Pointers> Objects;
-    // A consumed variable list kept for the next Set_Variable, so that
-    // evaluating in a loop does not allocate every time.
-    std::unique_ptr<TFormula_Variable_List> Spare_Variables;
+    // Consumed slots kept for the next Set_Object, so that evaluating in a
+    // loop does not allocate every time.
+    std::unique_ptr<TFormula_Object_Pointers> Spare_Objects;
     int32_t Nesting = 0;
 };

@@ -376,6 +376,19 @@ void TFormula_Block::Add_Debug_Lines(TString_List& Lines, const std::string& Ind
     for (const TFormula_Word_Ptr& w : Words) w->Add_Debug_Lines(Lines, Indent + "  ");
 }
 
+void TFormula_Block::Collect_Variable_Names(std::vector<std::string>& Names) const {
+    for (const TFormula_Word_Ptr& w : Words) {
+        if (const auto* v = dynamic_cast<const TFormula_Word_Variable*>(w.get())) {
+            if (std::find(Names.begin(), Names.end(), v->Name) == Names.end())
+                Names.push_back(v->Name);
+        } else if (const auto* f = dynamic_cast<const TFormula_Word_Function*>(w.get())) {
+            for (const auto& parameter : f->Parameters) parameter->Collect_Variable_Names(Names);
+        } else if (const auto* b = dynamic_cast<const TFormula_Word_Block*>(w.get())) {
+            if (b->Block) b->Block->Collect_Variable_Names(Names);
+        }
+    }
+}
+
 void TFormula_Block::Evaluate(const TFormula_Variable_List* Variables,
                               const TFormula_Object_Pointers& Objects,
                               TFormula_Value& Value) const {

@@ -29,6 +29,9 @@ public:
     std::string Get_Text() const;
     // Each word's lines, indented two blanks further.
     void Add_Debug_Lines(TString_List& Lines, const std::string& Indent) const;
+    // Adds the name of every variable word in the block and below it that
+    // Names does not hold yet, in the order they stand.
+    void Collect_Variable_Names(std::vector<std::string>& Names) const;
     // Applies the words left to right to a running value that starts as the
     // long 0; an empty block is the long 0.
     void Evaluate(const TFormula_Variable_List* Variables, const TFormula_Object_Pointers& Objects,

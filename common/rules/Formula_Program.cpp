@@ -6,23 +6,42 @@
 #include "Checked_Math.h"
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
 
 namespace {
 
-// "+", "-" and "*" of two longs (overflow raises as in the general rules);
-// False for every other operator.
-bool Whole_Arithmetic(uint16_t Code, int32_t L, int32_t R, int32_t& Result) {
-    switch (Code) {
-    case Formula_Op_Add: Result = Checked_Add(L, R); return true;
-    case Formula_Op_Subtract: Result = Checked_Sub(L, R); return true;
-    case Formula_Op_Multiply: Result = Checked_Mul(L, R); return true;
-    default: return false;
+// Two longs under "+", "-" or "*" stay a long: the common case, done here
+// without the general kind rules.
+template <typename V> void Apply_Operator(uint16_t Code, V& Left, const V& Right) {
+    if (Left.Value_Kind == Formula_Kind_Long && Right.Value_Kind == Formula_Kind_Long) {
+        switch (Code) {
+        case Formula_Op_Add: Left.Value_Long = Checked_Add(Left.Value_Long, Right.Value_Long); return;
+        case Formula_Op_Subtract:
+            Left.Value_Long = Checked_Sub(Left.Value_Long, Right.Value_Long);
+            return;
+        case Formula_Op_Multiply:
+            Left.Value_Long = Checked_Mul(Left.Value_Long, Right.Value_Long);
+            return;
+        default: break;
+        }
     }
+    Apply_Formula_Operator(Code, Left, Right);
 }
 
 } // namespace
 
-TFormula_Program::TFormula_Program(const TFormula_Block& Block) { Compile_Block(Block); }
+TFormula_Program::TFormula_Program(const TFormula_Block& Block,
+                                   const std::vector<std::string>& Variable_Names)
+    : Variable_Count(static_cast<int32_t>(Variable_Names.size())) {
+    Compile_Block(Block, Variable_Names);
+    for (const TInstruction& i : Code) {
+        const bool text_constant =
+            (i.Op == TOp::Push_Constant || i.Op == TOp::Apply_Constant) &&
+            Constants[static_cast<size_t>(i.Index)].Value_Kind == Formula_Kind_String;
+        if (text_constant || (i.Op == TOp::Call && Builtin_Makes_Text(i.Arg))) Numbers_Only = false;
+    }
+}
 
 void TFormula_Program::Emit(TInstruction I, int Stack_Change) {
     Code.push_back(I);
@@ -30,7 +49,39 @@ void TFormula_Program::Emit(TInstruction I, int Stack_Change) {
     Max_Depth = std::max(Max_Depth, Depth);
 }
 
-void TFormula_Program::Compile_Block(const TFormula_Block& Block) {
+void TFormula_Program::Emit_Constant(TFormula_Value Value) {
+    Constants.push_back(std::move(Value));
+    Emit({TOp::Push_Constant, 0, 0, static_cast<int32_t>(Constants.size() - 1)}, 1);
+}
+
+bool TFormula_Program::Is_Fixed(const TInstruction& I) const {
+    switch (I.Op) {
+    case TOp::Push_Variable:
+    case TOp::Apply_Variable: return false;
+    case TOp::Call: return Builtin_Depends_On_Parameters_Only(I.Arg);
+    default: return true;
+    }
+}
+
+void TFormula_Program::Fold_From(size_t Start) {
+    if (Code.size() - Start < 2) return;
+    for (size_t i = Start; i < Code.size(); ++i)
+        if (!Is_Fixed(Code[i])) return;
+    std::vector<TFormula_Value> frame(static_cast<size_t>(Variable_Count + Max_Depth));
+    TFormula_Value value;
+    try {
+        value = std::move(Execute(Start, Code.size(), frame.data(), TFormula_Object_Pointers()));
+    } catch (const EStarhold_Error&) {
+        return; // kept, so that it raises at every evaluation
+    }
+    Code.resize(Start);
+    --Depth; // the value the removed code left
+    Emit_Constant(std::move(value));
+}
+
+void TFormula_Program::Compile_Block(const TFormula_Block& Block,
+                                     const std::vector<std::string>& Names) {
+    const size_t block_start = Code.size();
     uint16_t pending = 0;
     bool started = false;
     for (const TFormula_Word_Ptr& w : Block.Words) {
@@ -42,90 +93,129 @@ void TFormula_Program::Compile_Block(const TFormula_Block& Block) {
         // An operand standing first is the block's value as it is.
         const bool first = !started && !pending;
         started = true;
+        const size_t start = Code.size();
         const TFormula_Word* word = w.get();
         if (const auto* block = dynamic_cast<const TFormula_Word_Block*>(word)) {
-            if (block->Block) {
-                Compile_Block(*block->Block);
-            } else {
-                Constants.push_back(TFormula_Value::Real(0.0));
-                Emit({TOp::Push_Constant, 0, 0, static_cast<int32_t>(Constants.size() - 1)}, 1);
-            }
+            if (block->Block)
+                Compile_Block(*block->Block, Names);
+            else
+                Emit_Constant(TFormula_Value::Real(0.0));
         } else if (const auto* v = dynamic_cast<const TFormula_Word_Variable*>(word)) {
-            Variable_Names.push_back(v->Name);
-            Emit({TOp::Push_Variable, 0, 0, static_cast<int32_t>(Variable_Names.size() - 1)}, 1);
+            const auto found = std::find(Names.begin(), Names.end(), v->Name);
+            if (found == Names.end())
+                Emit_Constant(TFormula_Value::Real(0.0)); // never set, so never more than that
+            else
+                Emit({TOp::Push_Variable, 0, 0, static_cast<int32_t>(found - Names.begin())}, 1);
         } else if (const auto* f = dynamic_cast<const TFormula_Word_Function*>(word)) {
             const size_t used = std::min<size_t>(f->Parameters.size(), 3);
-            for (size_t i = 0; i < used; ++i) Compile_Block(*f->Parameters[i]);
+            for (size_t i = 0; i < used; ++i) Compile_Block(*f->Parameters[i], Names);
             Emit({TOp::Call, static_cast<uint8_t>(used), f->Function_Id, 0},
                  1 - static_cast<int>(used));
+            Fold_From(start);
         } else {
             // Constants give a fixed value; evaluating them once is enough.
             TFormula_Value value;
             word->Evaluate(nullptr, TFormula_Object_Pointers(), value);
-            Constants.push_back(std::move(value));
-            Emit({TOp::Push_Constant, 0, 0, static_cast<int32_t>(Constants.size() - 1)}, 1);
+            Emit_Constant(std::move(value));
         }
         if (first) continue;
-        if (pending)
+        TInstruction& operand = Code[start];
+        if (pending && Code.size() - start == 1 &&
+            (operand.Op == TOp::Push_Constant || operand.Op == TOp::Push_Variable)) {
+            // One instruction instead of a push and an apply.
+            operand.Op =
+                operand.Op == TOp::Push_Constant ? TOp::Apply_Constant : TOp::Apply_Variable;
+            operand.Arg = pending;
+            --Depth;
+        } else if (pending) {
             Emit({TOp::Apply, 0, pending, 0}, -1);
-        else
+        } else {
             Emit({TOp::Replace}, -1);
+        }
     }
     if (!started) Emit({TOp::Push_Zero}, 1);
+    Fold_From(block_start);
 }
 
-void TFormula_Program::Run(const TFormula_Variable_List* Variables,
-                           const TFormula_Object_Pointers& Objects,
-                           std::vector<TFormula_Value>& Stack, TFormula_Value& Result) const {
-    if (Stack.size() < static_cast<size_t>(Max_Depth)) Stack.resize(static_cast<size_t>(Max_Depth));
-    TFormula_Value* top = Stack.data() - 1; // the value on top of the stack
-    for (const TInstruction& i : Code) {
+template <typename V>
+V& TFormula_Program::Execute(size_t Begin, size_t End, V* Frame,
+                             const TFormula_Object_Pointers& Objects) const {
+    const V* variables = Frame;
+    V* next = Frame + Variable_Count; // the first free place of the stack
+    for (size_t n = Begin; n < End; ++n) {
+        const TInstruction& i = Code[n];
         switch (i.Op) {
         case TOp::Push_Zero:
-            (++top)->Set_Long(0);
+            (next++)->Set_Long(0);
             break;
-        case TOp::Push_Constant:
-            *++top = Constants[static_cast<size_t>(i.Index)];
-            break;
-        case TOp::Push_Variable: {
-            const TFormula_Value* found =
-                Variables ? Variables->Find(Variable_Names[static_cast<size_t>(i.Index)]) : nullptr;
-            if (found)
-                *++top = *found;
-            else
-                (++top)->Set_Real(0.0);
+        case TOp::Push_Constant: {
+            const V& constant = Constants[static_cast<size_t>(i.Index)];
+            *next++ = constant;
             break;
         }
-        case TOp::Apply: {
-            TFormula_Value& left = top[-1];
-            const TFormula_Value& right = top[0];
-            // Two longs under "+", "-" or "*" stay a long: the common case,
-            // done here without the general kind rules.
-            int32_t whole = 0;
-            if (left.Value_Kind == Formula_Kind_Long && right.Value_Kind == Formula_Kind_Long &&
-                Whole_Arithmetic(i.Arg, left.Value_Long, right.Value_Long, whole))
-                left.Value_Long = whole;
-            else
-                Apply_Formula_Operator(i.Arg, left, right);
-            --top;
+        case TOp::Push_Variable:
+            *next++ = variables[i.Index];
+            break;
+        case TOp::Apply:
+            Apply_Operator(i.Arg, next[-2], next[-1]);
+            --next;
+            break;
+        case TOp::Apply_Constant: {
+            const V& constant = Constants[static_cast<size_t>(i.Index)];
+            Apply_Operator(i.Arg, next[-1], constant);
             break;
         }
+        case TOp::Apply_Variable:
+            Apply_Operator(i.Arg, next[-1], variables[i.Index]);
+            break;
         case TOp::Replace:
-            std::swap(top[-1], top[0]);
-            --top;
+            next[-2] = std::move(next[-1]);
+            --next;
             break;
         case TOp::Call: {
-            static const TFormula_Value zero = TFormula_Value::Real(0.0);
-            TFormula_Value* first = top - i.Count + 1;
-            const TFormula_Value& p1 = i.Count > 0 ? first[0] : zero;
-            const TFormula_Value& p2 = i.Count > 1 ? first[1] : zero;
-            const TFormula_Value& p3 = i.Count > 2 ? first[2] : zero;
-            TFormula_Value result = Execute_Builtin_Function(i.Arg, Objects, p1, p2, p3);
-            top = first;
-            *top = std::move(result);
+            V* first = next - i.Count;
+            // Parameters the formula does not give are the real 0.
+            std::array<TFormula_Value, 3> numbers;
+            const TFormula_Value* p[3] = {&numbers[0], &numbers[1], &numbers[2]};
+            for (int k = 0; k < i.Count; ++k) {
+                if constexpr (std::is_same_v<V, TFormula_Value>)
+                    p[k] = &first[k];
+                else
+                    numbers[static_cast<size_t>(k)].Set_Number(first[k]);
+            }
+            *first = Execute_Builtin_Function(i.Arg, Objects, *p[0], *p[1], *p[2]);
+            next = first + 1;
             break;
         }
         }
     }
-    Result = std::move(*top);
+    return next[-1];
+}
+
+template <typename V>
+V& TFormula_Program::Run_On(TFormula_Variable_List& Variables,
+                            const TFormula_Object_Pointers& Objects, std::vector<V>& Room) const {
+    const size_t size = static_cast<size_t>(Variable_Count + Max_Depth);
+    if (Room.size() < size) Room.resize(size);
+    const TFormula_Number* values = Variables.Values();
+    for (size_t i = 0; i < static_cast<size_t>(Variable_Count); ++i) {
+        if constexpr (std::is_same_v<V, TFormula_Value>)
+            Room[i].Set_Number(values[i]);
+        else
+            Room[i] = values[i];
+    }
+    Variables.Clear();
+    return Execute(0, Code.size(), Room.data(), Objects);
+}
+
+TFormula_Number TFormula_Program::Run_Number(TFormula_Variable_List& Variables,
+                                             const TFormula_Object_Pointers& Objects,
+                                             std::vector<TFormula_Number>& Room) const {
+    return Run_On(Variables, Objects, Room);
+}
+
+TFormula_Value TFormula_Program::Run_Value(TFormula_Variable_List& Variables,
+                                           const TFormula_Object_Pointers& Objects,
+                                           std::vector<TFormula_Value>& Room) const {
+    return std::move(Run_On(Variables, Objects, Room));
 }

@@ -3,6 +3,12 @@
 // without walking the word tree: no virtual call and no nested block per
 // word. It gives exactly what the words' own evaluation gives (the words
 // stay the reference, and the debug trace still walks them).
+//
+// Parts that give the same value at every evaluation (constants under
+// operators, built-ins that read only their constant parameters) are worked
+// out once when the program is built; a part that raises an error is left
+// in, so that it raises at every evaluation as before. A program in which no
+// value can be a string runs on plain numbers (Run_Number).
 
 #include "Formula_Object_Pointers.h"
 #include "Formula_Value.h"
@@ -16,23 +22,38 @@ class TFormula_Block;
 
 class TFormula_Program {
 public:
-    // The program of Block (which must be fully parsed).
-    explicit TFormula_Program(const TFormula_Block& Block);
+    // The program of Block (which must be fully parsed); a variable word
+    // reads the slot of its name in Variable_Names.
+    TFormula_Program(const TFormula_Block& Block, const std::vector<std::string>& Variable_Names);
 
-    // Evaluates into Result. Stack is working room the caller may keep
-    // between runs; it must not be in use by another run (a nested
-    // evaluation brings its own). Raises what the operators raise.
-    void Run(const TFormula_Variable_List* Variables, const TFormula_Object_Pointers& Objects,
-             std::vector<TFormula_Value>& Stack, TFormula_Value& Result) const;
+    // True when no value of the program can be a string: Run_Number may
+    // then be used.
+    bool Gives_Numbers() const { return Numbers_Only; }
+
+    // Evaluate with the values set in Variables, which the run takes: the
+    // list is cleared before anything is evaluated, so an evaluation started
+    // from inside this one sets and takes its own. Room is working room the
+    // caller may keep between runs; it must not be in use by another run (a
+    // nested evaluation brings its own). Both raise what the operators raise.
+    // Run_Number requires Gives_Numbers() and gives what Run_Value gives
+    // without the text.
+    TFormula_Number Run_Number(TFormula_Variable_List& Variables,
+                               const TFormula_Object_Pointers& Objects,
+                               std::vector<TFormula_Number>& Room) const;
+    TFormula_Value Run_Value(TFormula_Variable_List& Variables,
+                             const TFormula_Object_Pointers& Objects,
+                             std::vector<TFormula_Value>& Room) const;
 
 private:
     enum class TOp : uint8_t {
-        Push_Zero,     // the long 0 a block starts from
-        Push_Constant, // Constants[Index]
-        Push_Variable, // Variable_Names[Index], the real 0 when not set
-        Apply,         // operator Arg to the value below the top and the top
-        Replace,       // the top replaces the value below it
-        Call,          // built-in Arg with the top Count values as parameters
+        Push_Zero,      // the long 0 a block starts from
+        Push_Constant,  // Constants[Index]
+        Push_Variable,  // the variable of slot Index
+        Apply,          // operator Arg to the value below the top and the top
+        Apply_Constant, // operator Arg to the top and Constants[Index]
+        Apply_Variable, // operator Arg to the top and the variable of slot Index
+        Replace,        // the top replaces the value below it
+        Call,           // built-in Arg with the top Count values as parameters
     };
     struct TInstruction {
         TOp Op;
@@ -41,12 +62,25 @@ private:
         int32_t Index = 0;
     };
 
-    void Compile_Block(const TFormula_Block& Block);
+    void Compile_Block(const TFormula_Block& Block, const std::vector<std::string>& Names);
     void Emit(TInstruction I, int Stack_Change);
+    void Emit_Constant(TFormula_Value Value);
+    // Replaces the code from Start on, which leaves one value, by that value
+    // when it is the same at every evaluation and raises no error.
+    void Fold_From(size_t Start);
+    bool Is_Fixed(const TInstruction& I) const;
+    // Runs Code[Begin, End) on Frame: the variables' values by slot, then
+    // room for Max_Depth values. Returns the value on top.
+    template <typename V>
+    V& Run_On(TFormula_Variable_List& Variables, const TFormula_Object_Pointers& Objects,
+              std::vector<V>& Room) const;
+    template <typename V>
+    V& Execute(size_t Begin, size_t End, V* Frame, const TFormula_Object_Pointers& Objects) const;
 
     std::vector<TInstruction> Code;
     std::vector<TFormula_Value> Constants;
-    std::vector<std::string> Variable_Names;
+    int32_t Variable_Count = 0;
     int32_t Depth = 0;
     int32_t Max_Depth = 0;
+    bool Numbers_Only = true;
 };

@@ -5,6 +5,8 @@
 #include "Errors.h"
 
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 std::string Formula_Value_To_Text(const TFormula_Value& Value) {
     switch (Value.Value_Kind) {
@@ -35,22 +37,47 @@ double Finite(double V) {
     return V;
 }
 
+template <typename V> constexpr bool Has_Text = std::is_same_v<V, TFormula_Value>;
+
 // The result keeps the left operand's kind, whatever it is.
-void Set_Long(TFormula_Value& V, int32_t N) {
-    V.Value_Real = 0.0;
-    V.Value_String.clear();
-    V.Value_Long = N;
+template <typename V> void Set_Long(V& Value, int32_t N) {
+    Value.Value_Real = 0.0;
+    if constexpr (Has_Text<V>) Value.Value_String.clear();
+    Value.Value_Long = N;
+}
+
+// Trunc(Power(Base, Exponent)) for a whole exponent that is not negative,
+// without going through floating point: the power of two whole numbers is
+// exact in a double whenever it fits 32 bits, so the product gives the same.
+int32_t Whole_Power(int32_t Base, int32_t Exponent) {
+    if (Base == 0) return Exponent == 0 ? 1 : 0;
+    if (Base == 1) return 1;
+    if (Base == -1) return Exponent % 2 == 0 ? 1 : -1;
+    // |Base| >= 2 leaves the 32-bit range after at most 31 factors.
+    int64_t result = 1;
+    for (int32_t i = 0; i < Exponent; ++i) {
+        result *= Base;
+        if (!std::in_range<int32_t>(result)) throw ERange_Error();
+    }
+    return static_cast<int32_t>(result);
+}
+
+int32_t Long_Power(int32_t Base, int32_t Exponent) {
+    if (Exponent >= 0) return Whole_Power(Base, Exponent);
+    return Checked_Trunc<int32_t>(std::pow(static_cast<double>(Base), Exponent));
 }
 
 // Neither operand is real: the result keeps the left operand's kind.
-void Apply_Whole(uint16_t Code, TFormula_Value& Left, const TFormula_Value& Right) {
+template <typename V> void Apply_Whole(uint16_t Code, V& Left, const V& Right) {
     const bool long_left = Left.Value_Kind == Formula_Kind_Long;
     switch (Code) {
     case Formula_Op_Add:
-        if (Left.Value_Kind == Formula_Kind_String) {
-            // A non-string right operand carries the empty text.
-            Left.Value_String += Right.Value_String;
-            return;
+        if constexpr (Has_Text<V>) {
+            if (Left.Value_Kind == Formula_Kind_String) {
+                // A non-string right operand carries the empty text.
+                Left.Value_String += Right.Value_String;
+                return;
+            }
         }
         Set_Long(Left, long_left ? Checked_Add(Left.Value_Long, Right.Value_Long) : 0);
         return;
@@ -66,14 +93,12 @@ void Apply_Whole(uint16_t Code, TFormula_Value& Left, const TFormula_Value& Righ
                            : 0.0);
         return;
     case Formula_Op_Power:
-        Set_Long(Left, long_left ? Checked_Trunc<int32_t>(std::pow(
-                                       static_cast<double>(Left.Value_Long), Right.Value_Long))
-                                 : 0);
+        Set_Long(Left, long_left ? Long_Power(Left.Value_Long, Right.Value_Long) : 0);
         return;
     }
 }
 
-void Apply_Real(uint16_t Code, TFormula_Value& Left, const TFormula_Value& Right) {
+template <typename V> void Apply_Real(uint16_t Code, V& Left, const V& Right) {
     const double l = Left.As_Double(), r = Right.As_Double();
     double result = 0.0;
     switch (Code) {
@@ -97,7 +122,7 @@ template <typename T> bool Compare(uint16_t Code, const T& l, const T& r) {
     }
 }
 
-bool Apply_Logic(uint16_t Code, const TFormula_Value& Left, const TFormula_Value& Right) {
+template <typename V> bool Apply_Logic(uint16_t Code, const V& Left, const V& Right) {
     const bool l = Left.Value_Long != 0, r = Right.Value_Long != 0;
     switch (Code) {
     case Formula_Op_And: return l && r;
@@ -108,7 +133,8 @@ bool Apply_Logic(uint16_t Code, const TFormula_Value& Left, const TFormula_Value
     switch (Left.Value_Kind) {
     case Formula_Kind_String:
         // std::string compares as unsigned character codes.
-        return Compare(Code, Left.Value_String, Right.Value_String);
+        if constexpr (Has_Text<V>) return Compare(Code, Left.Value_String, Right.Value_String);
+        return false;
     case Formula_Kind_Long:
         if (Right.Value_Kind == Formula_Kind_Long)
             return Compare(Code, Left.Value_Long, Right.Value_Long);
@@ -120,9 +146,7 @@ bool Apply_Logic(uint16_t Code, const TFormula_Value& Left, const TFormula_Value
     }
 }
 
-} // namespace
-
-void Apply_Formula_Operator(uint16_t Code, TFormula_Value& Left, const TFormula_Value& Right) {
+template <typename V> void Apply(uint16_t Code, V& Left, const V& Right) {
     if (Code >= Formula_Op_Add && Code <= Formula_Op_Power) {
         if (Left.Value_Kind == Formula_Kind_Real || Right.Value_Kind == Formula_Kind_Real)
             Apply_Real(Code, Left, Right);
@@ -131,4 +155,14 @@ void Apply_Formula_Operator(uint16_t Code, TFormula_Value& Left, const TFormula_
     } else if (Code >= Formula_Op_And && Code <= Formula_Op_Less_Equal) {
         Left.Set_Boolean(Apply_Logic(Code, Left, Right));
     }
+}
+
+} // namespace
+
+void Apply_Formula_Operator(uint16_t Code, TFormula_Value& Left, const TFormula_Value& Right) {
+    Apply(Code, Left, Right);
+}
+
+void Apply_Formula_Operator(uint16_t Code, TFormula_Number& Left, const TFormula_Number& Right) {
+    Apply(Code, Left, Right);
 }

@@ -35,39 +35,19 @@ enum : uint16_t {
     Formula_Op_Less_Equal = 15,
 };
 
-struct TFormula_Value {
+// A value without its text: the kind and the two numbers. Programs that can
+// never make a string evaluate on these, which copy as plain memory.
+struct TFormula_Number {
     uint8_t Value_Kind = Formula_Kind_Real;
-    double Value_Real = 0.0;
-    std::string Value_String;
     int32_t Value_Long = 0;
+    double Value_Real = 0.0;
 
-    static TFormula_Value Real(double V) { return {Formula_Kind_Real, V, {}, 0}; }
-    static TFormula_Value Long(int32_t V) { return {Formula_Kind_Long, 0.0, {}, V}; }
-    static TFormula_Value Boolean(bool B) { return {Formula_Kind_Boolean, 0.0, {}, B ? 1 : 0}; }
-    static TFormula_Value String(std::string S) {
-        return {Formula_Kind_String, 0.0, std::move(S), 0};
-    }
+    static TFormula_Number Real(double V) { return {Formula_Kind_Real, 0, V}; }
+    static TFormula_Number Long(int32_t V) { return {Formula_Kind_Long, V, 0.0}; }
 
-    // In-place setters: the evaluation reuses one value per word instead of
-    // building and moving temporaries.
-    void Set_Real(double V) {
-        Value_Kind = Formula_Kind_Real;
-        Value_Real = V;
-        Value_String.clear();
-        Value_Long = 0;
-    }
-    void Set_Long(int32_t V) {
-        Value_Kind = Formula_Kind_Long;
-        Value_Real = 0.0;
-        Value_String.clear();
-        Value_Long = V;
-    }
-    void Set_Boolean(bool B) {
-        Value_Kind = Formula_Kind_Boolean;
-        Value_Real = 0.0;
-        Value_String.clear();
-        Value_Long = B ? 1 : 0;
-    }
+    void Set_Real(double V) { *this = Real(V); }
+    void Set_Long(int32_t V) { *this = Long(V); }
+    void Set_Boolean(bool B) { *this = {Formula_Kind_Boolean, B ? 1 : 0, 0.0}; }
 
     // The value used where a number is read as a real: a real's own number,
     // a long's number, 0 for every other kind.
@@ -75,6 +55,40 @@ struct TFormula_Value {
         return Value_Kind == Formula_Kind_Real   ? Value_Real
                : Value_Kind == Formula_Kind_Long ? static_cast<double>(Value_Long)
                                                  : 0.0;
+    }
+};
+
+struct TFormula_Value : TFormula_Number {
+    std::string Value_String;
+
+    TFormula_Value() = default;
+    // The same value with the empty text.
+    explicit TFormula_Value(const TFormula_Number& N) : TFormula_Number(N) {}
+
+    static TFormula_Value Real(double V) { return TFormula_Value(TFormula_Number::Real(V)); }
+    static TFormula_Value Long(int32_t V) { return TFormula_Value(TFormula_Number::Long(V)); }
+    static TFormula_Value Boolean(bool B) {
+        TFormula_Value v;
+        v.Set_Boolean(B);
+        return v;
+    }
+    static TFormula_Value String(std::string S) {
+        TFormula_Value v(TFormula_Number{Formula_Kind_String, 0, 0.0});
+        v.Value_String = std::move(S);
+        return v;
+    }
+
+    // In-place setters: the evaluation reuses one value per word instead of
+    // building and moving temporaries.
+    void Set_Real(double V) { Set_Number(TFormula_Number::Real(V)); }
+    void Set_Long(int32_t V) { Set_Number(TFormula_Number::Long(V)); }
+    void Set_Boolean(bool B) {
+        TFormula_Number::Set_Boolean(B);
+        Value_String.clear();
+    }
+    void Set_Number(const TFormula_Number& N) {
+        TFormula_Number::operator=(N);
+        Value_String.clear();
     }
 };
 
@@ -91,5 +105,7 @@ int Formula_Operator_Level(uint16_t Code);
 // result) and the operand Right. Long "+", "-", "*" that overflow raise
 // EInt_Overflow; a long "^" outside the 32-bit range and a real result that is
 // not finite raise ERange_Error (Left is then unchanged). Any other code
-// leaves Left as it is.
+// leaves Left as it is. The TFormula_Number form gives what the full form
+// gives for values that are not strings.
 void Apply_Formula_Operator(uint16_t Code, TFormula_Value& Left, const TFormula_Value& Right);
+void Apply_Formula_Operator(uint16_t Code, TFormula_Number& Left, const TFormula_Number& Right);

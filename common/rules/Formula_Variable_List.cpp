@@ -1,17 +1,40 @@
 #include "Formula_Variable_List.h"
 
-void TFormula_Variable_List::Add(std::string_view Name, int32_t Value) {
-    if (static_cast<size_t>(Used) == Entries.size()) Entries.emplace_back();
-    TEntry& entry = Entries[static_cast<size_t>(Used++)];
-    entry.Name.assign(Name);
-    for (char& c : entry.Name)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    entry.Value.Value_Kind = Formula_Kind_Long;
-    entry.Value.Value_Long = Value;
+#include "Checked_Math.h"
+#include "Text_Helpers.h"
+
+#include <algorithm>
+
+void TFormula_Variable_List::Set_Names(std::vector<std::string> Names) {
+    Variable_Names = std::move(Names);
+    Variable_Values.assign(Variable_Names.size(), TFormula_Number::Real(0.0));
+    Any_Set = false;
 }
 
-const TFormula_Value* TFormula_Variable_List::Find(std::string_view Name) const {
-    for (int32_t i = Used - 1; i >= 0; --i)
-        if (Entries[static_cast<size_t>(i)].Name == Name) return &Entries[static_cast<size_t>(i)].Value;
-    return nullptr;
+int32_t TFormula_Variable_List::Slot_Of(std::string_view Name) const {
+    for (size_t i = 0; i < Variable_Names.size(); ++i)
+        if (Same_Text(Variable_Names[i], Name)) return static_cast<int32_t>(i);
+    return -1;
+}
+
+void TFormula_Variable_List::Set(int32_t Slot, int32_t Value) {
+    Variable_Values[static_cast<size_t>(Range_Check(Slot, int32_t{0}, Count() - 1))].Set_Long(
+        Value);
+    Any_Set = true;
+}
+
+void TFormula_Variable_List::Set(std::string_view Name, int32_t Value) {
+    if (const int32_t slot = Slot_Of(Name); slot >= 0) Set(slot, Value);
+}
+
+void TFormula_Variable_List::Clear() {
+    if (!Any_Set) return;
+    std::fill(Variable_Values.begin(), Variable_Values.end(), TFormula_Number::Real(0.0));
+    Any_Set = false;
+}
+
+TFormula_Number TFormula_Variable_List::Find(std::string_view Name) const {
+    const auto found = std::find(Variable_Names.begin(), Variable_Names.end(), Name);
+    if (found == Variable_Names.end()) return TFormula_Number::Real(0.0);
+    return Variable_Values[static_cast<size_t>(found - Variable_Names.begin())];
 }

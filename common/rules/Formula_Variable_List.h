@@ -1,7 +1,9 @@
 #pragma once
-// The named integer variables one evaluation of a formula sees. Names are
-// kept in lower case with their brackets ("[level]"); a name set twice is
-// found with its later value.
+// The named integer variables of one formula and the values set for its next
+// evaluation. The names are the formula's own distinct variable names, lower
+// case with their brackets ("[level]"), each with a fixed slot, so a caller
+// may find a slot once and then set the variable by it. A variable not set
+// reads as the real 0.
 
 #include "Formula_Value.h"
 
@@ -12,21 +14,30 @@
 
 class TFormula_Variable_List {
 public:
-    int32_t Count() const { return Used; }
-    // Appends Name, lower-cased, with Value as a long.
-    void Add(std::string_view Name, int32_t Value);
-    void Clear() { Used = 0; }
-    // The value of the last variable named exactly Name (already lower case);
-    // nullptr when none has that name.
-    const TFormula_Value* Find(std::string_view Name) const;
+    // Takes the formula's names (distinct, lower case); every variable unset.
+    void Set_Names(std::vector<std::string> Names);
+    const std::vector<std::string>& Names() const { return Variable_Names; }
+    int32_t Count() const { return static_cast<int32_t>(Variable_Names.size()); }
+
+    // The slot of the variable named Name ignoring case; -1 when the formula
+    // has no such variable.
+    int32_t Slot_Of(std::string_view Name) const;
+    // Slot outside 0..Count-1 raises ERange_Error.
+    void Set(int32_t Slot, int32_t Value);
+    // Sets the variable named Name ignoring case as a long; nothing when the
+    // formula has no such variable (it could not be read).
+    void Set(std::string_view Name, int32_t Value);
+    // Every variable unset again.
+    void Clear();
+
+    // The values by slot: a set variable as a long, an unset one the real 0.
+    const TFormula_Number* Values() const { return Variable_Values.data(); }
+    // The value of the variable named exactly Name (lower case); the real 0
+    // when it is not set or not a variable of the formula.
+    TFormula_Number Find(std::string_view Name) const;
 
 private:
-    struct TEntry {
-        std::string Name;
-        TFormula_Value Value;
-    };
-    // Entries past Used are kept for reuse: a list cleared and filled again
-    // for every evaluation then allocates nothing.
-    std::vector<TEntry> Entries;
-    int32_t Used = 0;
+    std::vector<std::string> Variable_Names;
+    std::vector<TFormula_Number> Variable_Values;
+    bool Any_Set = false;
 };

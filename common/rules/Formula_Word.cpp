@@ -44,7 +44,7 @@ void TFormula_Word_Operator::Add_Debug_Lines(TString_List& Lines,
 void TFormula_Word_Operator::Evaluate(const TFormula_Variable_List*,
                                       const TFormula_Object_Pointers&,
                                       TFormula_Value& Value) const {
-    Value = TFormula_Value{Formula_Kind_None, 0.0, {}, 0};
+    Value.Set_Number({Formula_Kind_None, 0, 0.0});
 }
 
 template <> std::string TFormula_Word_Constant<double>::Get_Text() const {
@@ -111,11 +111,7 @@ void TFormula_Word_Variable::Add_Debug_Lines(TString_List& Lines,
 void TFormula_Word_Variable::Evaluate(const TFormula_Variable_List* Variables,
                                       const TFormula_Object_Pointers&,
                                       TFormula_Value& Result) const {
-    const TFormula_Value* found = Variables ? Variables->Find(Name) : nullptr;
-    if (found)
-        Result = *found;
-    else
-        Result.Set_Real(0.0);
+    Result.Set_Number(Variables ? Variables->Find(Name) : TFormula_Number::Real(0.0));
 }
 
 TFormula_Word_Function::TFormula_Word_Function(std::string Name, uint16_t Function_Id)

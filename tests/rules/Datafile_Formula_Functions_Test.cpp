@@ -100,6 +100,13 @@ TEST_F(Formula_Functions, Computing_Functions) {
 TEST_F(Formula_Functions, Current_Turn_And_Random_Range) {
     Current_Turn = 42;
     EXPECT_EQ(Value_Of("Current_Turn()").Value_Long, 42);
+    // Read at every evaluation, never once for all.
+    TFormula_Line line;
+    std::string error;
+    ASSERT_TRUE(line.Parse("Current_Turn() * 2 + Random(5, 5)", error));
+    EXPECT_EQ(line.Evaluate_As_Real(), 89.0);
+    Current_Turn = 43;
+    EXPECT_EQ(line.Evaluate_As_Real(), 91.0);
     Current_Turn = 0;
     for (int i = 0; i < 200; ++i) {
         const TFormula_Value whole = Value_Of("Random(-3, 3)");
@@ -210,6 +217,11 @@ TEST_F(Formula_Functions_World, Slot_Objects_Reach_The_World) {
     line.Set_Object(1, &level, 0);
     EXPECT_EQ(line.Evaluate_As_String(), Get_Text_0_To_5(2) + " up");
     EXPECT_EQ(line.Evaluate_As_String(), " base"); // slots were used up
+    // The same for a formula that gives numbers only.
+    ASSERT_TRUE(line.Parse("If(Is_Upgraded(), 5, 7) + 1", error));
+    line.Set_Object(1, &level, 0);
+    EXPECT_EQ(line.Evaluate_As_Real(), 6.0);
+    EXPECT_EQ(line.Evaluate_As_Real(), 8.0);
 }
 
 // A world whose question evaluates the very line being evaluated, as

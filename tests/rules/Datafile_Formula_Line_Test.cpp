@@ -1,5 +1,6 @@
 #include "Datafile_Formula_Line.h"
 
+#include "Checked_Math.h"
 #include "Debug_Log.h"
 #include "Errors.h"
 #include "Formula_Nesting_Guard.h"
@@ -10,6 +11,8 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -190,6 +193,56 @@ TEST_F(Formula_Line, Long_Overflow_And_Range_Are_Raised) {
     }
 }
 
+TEST_F(Formula_Line, Long_Power_Gives_What_The_Floating_Power_Gives) {
+    // The truncated floating-point power, or the range error where it does
+    // not fit 32 bits.
+    const auto expected = [](int32_t Base, int32_t Exponent) -> std::optional<int32_t> {
+        try {
+            return Checked_Trunc<int32_t>(std::pow(static_cast<double>(Base), Exponent));
+        } catch (const ERange_Error&) {
+            return std::nullopt;
+        }
+    };
+    std::vector<std::pair<int32_t, int32_t>> cases;
+    for (int32_t base = -40; base <= 40; ++base)
+        for (int32_t exponent = -2; exponent <= 40; ++exponent) cases.emplace_back(base, exponent);
+    for (int32_t base : {-2147483647, -65536, -46341, -46340, -1, 0, 1, 2, 46340, 46341, 65536})
+        for (int32_t exponent : {0, 1, 2, 3, 31, 2147483647}) cases.emplace_back(base, exponent);
+    for (const auto& [base, exponent] : cases) {
+        const std::string text = Integer_To_Text(base) + " ^ " + Integer_To_Text(exponent);
+        TFormula_Line line;
+        std::string error;
+        ASSERT_TRUE(line.Parse(text, error)) << text;
+        if (const std::optional<int32_t> power = expected(base, exponent)) {
+            const TFormula_Value v = line.Evaluate_Value();
+            EXPECT_EQ(v.Value_Kind, L) << text;
+            EXPECT_EQ(v.Value_Long, *power) << text;
+        } else {
+            EXPECT_THROW(line.Evaluate_Value(), ERange_Error) << text;
+        }
+    }
+}
+
+TEST_F(Formula_Line, Constant_Parts_Raise_At_Every_Evaluation) {
+    // Parts without a variable may be worked out when the formula is read,
+    // but one that raises must raise whenever the formula is evaluated.
+    const char* texts[] = {"[x] + 65536 * 65536", "Max([x], (2 ^ 40))", "[x] * (1.0E300 * 1.0E300)"};
+    for (const char* text : texts) {
+        TFormula_Line line;
+        std::string error;
+        ASSERT_TRUE(line.Parse(text, error)) << text;
+        for (int i = 0; i < 2; ++i) {
+            line.Set_Variable("[x]", 1);
+            EXPECT_THROW(line.Evaluate_As_Real(), EStarhold_Error) << text;
+        }
+    }
+    // A built-in's failure is its own long 0, no error.
+    const TFormula_Value v =
+        Value_Of("[x] + Sqrt(-1) + (2 * 3)", [](TFormula_Line& l) { l.Set_Variable("[x]", 1); });
+    EXPECT_EQ(v.Value_Kind, L);
+    EXPECT_EQ(v.Value_Long, 7);
+}
+
 TEST_F(Formula_Line, Parse_Errors_Give_The_Exact_Texts) {
     const std::pair<const char*, const char*> cases[] = {
         {"a+b", "Unknown word \"a+b\""},
@@ -290,6 +343,36 @@ TEST_F(Formula_Line, Variables_Hold_For_One_Evaluation) {
     line.Set_Variable("[level]", 4);
     line.Clear_Variables();
     EXPECT_EQ(line.Evaluate_As_Real(), 0.0);
+}
+
+TEST_F(Formula_Line, Variables_Can_Be_Set_By_Slot) {
+    TFormula_Line line;
+    std::string error;
+    ASSERT_TRUE(line.Parse("[b] * 100 + Max([a], [b]) + [a]", error));
+    const int32_t a = line.Find_Variable_Slot("[A]");
+    const int32_t b = line.Find_Variable_Slot("[b]");
+    ASSERT_NE(a, -1);
+    ASSERT_NE(b, -1);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(line.Find_Variable_Slot("[c]"), -1);
+    EXPECT_EQ(line.Find_Variable_Slot("a"), -1);
+
+    line.Set_Variable_Slot(a, 3);
+    line.Set_Variable_Slot(b, 2);
+    line.Set_Variable_Slot(-1, 9); // a variable the formula does not use
+    EXPECT_EQ(line.Evaluate_As_Real(), 206.0);
+    EXPECT_EQ(line.Evaluate_As_Real(), 0.0); // used up like names
+    // By slot and by name set the same variable; the later setting counts.
+    line.Set_Variable_Slot(a, 3);
+    line.Set_Variable("[A]", 4);
+    line.Set_Variable_Slot(b, 1);
+    EXPECT_EQ(line.Evaluate_As_Real(), 108.0);
+    EXPECT_THROW(line.Set_Variable_Slot(2, 1), ERange_Error);
+    EXPECT_THROW(line.Set_Variable_Slot(-2, 1), ERange_Error);
+
+    ASSERT_TRUE(line.Parse("5", error));
+    EXPECT_EQ(line.Find_Variable_Slot("[a]"), -1);
+    EXPECT_THROW(line.Set_Variable_Slot(a, 1), ERange_Error);
 }
 
 TEST_F(Formula_Line, Object_Slots_Are_Checked_And_Typed) {
