@@ -49,10 +49,12 @@ void Append_To(TAbilities_Result_List_Rec& Target, int32_t Source_ID) {
     if (n < 1) return;
     const int32_t old_count = Target.Count;
     Target.Count = Checked_Add(Target.Count, n);
-    if (Target.Count > Target.Capacity) {
-        Target.Capacity = Checked_Add(Target.Count, 100);
-        Target.Items.resize(static_cast<size_t>(Target.Capacity) + 1);
-    }
+    if (Target.Count > Target.Capacity) Target.Capacity = Checked_Add(Target.Count, 100);
+    // Entries are made for the results only, not for the room beyond them:
+    // every system of a galaxy keeps two such lists, and making a hundred
+    // empty entries per growth cost more than the results.
+    if (Target.Items.size() < static_cast<size_t>(Target.Count) + 1)
+        Target.Items.resize(static_cast<size_t>(Target.Count) + 1);
     for (int32_t i = 1; i <= n; ++i) {
         auto& item = Target.Items[static_cast<size_t>(old_count + i)];
         item = Ability_Results.Items[static_cast<size_t>(i)];

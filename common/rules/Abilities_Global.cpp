@@ -146,13 +146,11 @@ void Reset_Ability_Results() {
 void Reserve_Ability_Results(int32_t N) {
     auto& list = Ability_Results;
     list.Count = Checked_Add(list.Count, N);
-    if (list.Count > list.Capacity) {
-        list.Capacity = Checked_Add(list.Count, Result_Growth);
-        // A reset leaves Capacity 0 but the storage in place: the entries
-        // beyond stay for the next query instead of being made again.
-        const size_t wanted = static_cast<size_t>(list.Capacity) + 1;
-        if (list.Items.size() < wanted) list.Items.resize(wanted);
-    }
+    if (list.Count > list.Capacity) list.Capacity = Checked_Add(list.Count, Result_Growth);
+    // A reset leaves Capacity 0 but the storage in place: the entries beyond
+    // stay for the next query instead of being made again.
+    const size_t wanted = static_cast<size_t>(list.Capacity) + 1;
+    if (list.Items.size() < wanted) list.Items.resize(wanted);
 }
 
 void Append_Ability_Result(const TAbility_Result_Record& Result, int32_t Copies) {

@@ -14,9 +14,9 @@
 #include <unordered_set>
 #include <vector>
 
-// A list of results, used from 1. Items has room for Capacity + 1 entries;
-// lists grow in steps (50 for the global list, 100 for stored ones) and keep
-// their storage when emptied.
+// A list of results, used from 1. Capacity grows in steps (50 for the global
+// list, 100 for stored ones); Items holds at least Count + 1 entries (the
+// global list: Capacity + 1) and keeps its storage when the list is emptied.
 //
 // Version lets indexes of a stored list (Abilities_Stored_Index.h) tell
 // growth from change: appending entries keeps it, every other change of
