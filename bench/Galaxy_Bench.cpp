@@ -2,6 +2,8 @@
 // to the space-object list, every system recalculated once, then the whole
 // galaxy written in its compiled-map form.
 
+#include "Abilities_Inherent.h"
+#include "Datafile_Formula_List.h"
 #include "Datafile_GameSettings.h"
 #include "Io.h"
 #include "Path_Settings.h"
@@ -13,6 +15,9 @@
 #include "SpaceObject_WarpPoint.h"
 
 #include <benchmark/benchmark.h>
+
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -65,6 +70,64 @@ void Build_And_Recalculate(benchmark::State& State) {
     Game_Settings.reset();
 }
 BENCHMARK(Build_And_Recalculate)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// Systems whose own abilities and every second planet's carry galaxy-wide,
+// system-wide and sector results: each planet's recalculation asks the
+// galaxy query object, so the time per system must not grow with the galaxy.
+void Give_Abilities(TAbilities_Inherent& Abilities, int32_t Seed, int32_t Value) {
+    struct TKind {
+        uint16_t Type;
+        uint8_t Scope;
+    };
+    static const TKind Kinds[] = {{18, 15}, {150, 11}, {8, 3}, {37, 16}, {150, 15}};
+    Abilities.Set_Count(2);
+    for (int32_t I = 1; I <= 2; ++I) {
+        const TKind& Kind = Kinds[static_cast<size_t>(Seed + I) % std::size(Kinds)];
+        TAbility_Record& A = Abilities.Ability(I);
+        A.Ability_Type = Kind.Type;
+        A.Scope = Kind.Scope;
+        A.Description = "Effect " + std::to_string((Seed + I) % 7);
+        A.Value_Formulas[0] = Value;
+    }
+}
+
+void Recalculate_With_Abilities(benchmark::State& State) {
+    Set_Up_Grid();
+    Formula_List = std::make_unique<TFormula_List>();
+    int32_t Value = 0;
+    std::string Error;
+    Formula_List->Add_Formula("", "[level] + 2", Error, Value);
+    const auto Systems = static_cast<int32_t>(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        System_List = std::make_unique<TSystem_List>();
+        Space_Object_List = std::make_unique<TSpace_Object_List>();
+        System_List->Set_Number_Of_Systems(Systems);
+        for (int32_t S = 1; S <= Systems; ++S) {
+            Give_Abilities(System_List->Get_System(S)->Get_Abilities(), S, Value);
+            for (int32_t P = 1; P <= 19; ++P) {
+                TPlanet Planet;
+                Planet.Set_Up_Planet_From_Map(0, "Planet", {P, P, P}, 1, 0, 0, 0);
+                Planet.Set_Location(S, TGame_Settings::Make_Location(P % 9 - 4, P / 9 - 4), true);
+                if (P % 2 == 0) Give_Abilities(Planet.Get_Abilities(), S + P, Value);
+                Space_Object_List->Add(Planet, true, true);
+            }
+        }
+        State.ResumeTiming();
+        for (int32_t S = 1; S <= Systems; ++S) System_List->Get_System(S)->Recalc_Full();
+    }
+    State.SetComplexityN(Systems);
+    State.SetItemsProcessed(State.iterations() * Systems);
+    Space_Object_List.reset();
+    System_List.reset();
+    Formula_List.reset();
+    Game_Settings.reset();
+}
+BENCHMARK(Recalculate_With_Abilities)
+    ->RangeMultiplier(2)
+    ->Range(250, 2000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 void Save_Galaxy(benchmark::State& State) {
     Set_Up_Grid();

@@ -85,13 +85,30 @@ bool TSystem_List::Assign_System_Names() {
 
 void TSystem_List::Collect_Galaxy_Results_Of(TAbilities_Base& Holder, uint16_t Empire,
                                              int32_t System) {
+    const int32_t First = Galaxy_Results.Count + 1;
     Holder.Collect_Galaxy_Results(0, Empire, System, 0, Galaxy_Results);
+    Count_Results_From(First);
+}
+
+void TSystem_List::Count_Results_From(int32_t First) {
+    for (int32_t I = First; I <= Galaxy_Results.Count; ++I)
+        ++Results_Per_System[Galaxy_Results.Items[static_cast<size_t>(I)].System];
 }
 
 void TSystem_List::Remove_System_Results(int32_t System_Number) {
     // Left untouched when nothing goes, so that what the galaxy queries keep
     // of the list stays valid (a map's systems are recalculated one by one
     // and none of them has results here yet).
+    const auto Held = [this](int32_t System) {
+        const auto Found = Results_Per_System.find(System);
+        return Found == Results_Per_System.end() ? 0 : Found->second;
+    };
+    if (Held(System_Number) == 0 && Held(0) == 0) {
+        Collect_Empire_Results();
+        return;
+    }
+    Results_Per_System.erase(System_Number);
+    Results_Per_System.erase(0);
     auto& Items = Galaxy_Results.Items;
     int32_t Kept = 0;
     for (int32_t I = 1; I <= Galaxy_Results.Count; ++I) {
@@ -113,10 +130,12 @@ void TSystem_List::Collect_Empire_Results() {
         TEmpire* Empire = Main_Empire_List->Get_Empire(E);
         if (!Empire) continue;
         const auto Number = static_cast<uint16_t>(E);
+        const int32_t First = Galaxy_Results.Count + 1;
         if (Empire->Abilities)
             Empire->Abilities->Collect_Galaxy_Results(0, Number, 0, 0, Galaxy_Results);
         if (Empire->Race_Abilities)
             Empire->Race_Abilities->Collect_Galaxy_Results(0, Number, 0, 0, Galaxy_Results);
+        Count_Results_From(First);
     }
 }
 

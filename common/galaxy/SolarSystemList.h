@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TAbilities_Base;
@@ -73,6 +74,12 @@ private:
     std::vector<std::unique_ptr<TSystem>> Systems; // system i at [i - 1]
     TLongintList Marked_Systems;
     TAbilities_Result_List_Rec Galaxy_Results;
+    // How many entries of Galaxy_Results each system number has: a system's
+    // recalculation drops its entries (and those of number 0) first, and
+    // looking through the whole list when there were none made a galaxy's
+    // recalculation grow with the square of its size.
+    std::unordered_map<int32_t, int32_t> Results_Per_System;
+    void Count_Results_From(int32_t First);
     std::unique_ptr<TGalaxy_Abilities> Galaxy_Abilities;
 };
 
