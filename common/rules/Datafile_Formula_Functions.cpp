@@ -25,12 +25,12 @@ constexpr std::array<int32_t, Builtin_Function_Count + 1> Parameter_Counts = {
 
 using TValue = TFormula_Value;
 
-bool Both_Long(const TValue& A, const TValue& B) {
+template <typename V> bool Both_Long(const V& A, const V& B) {
     return A.Value_Kind == Formula_Kind_Long && B.Value_Kind == Formula_Kind_Long;
 }
 
-bool Is_Number(const TValue& V) {
-    return V.Value_Kind == Formula_Kind_Long || V.Value_Kind == Formula_Kind_Real;
+template <typename V> bool Is_Number(const V& Value) {
+    return Value.Value_Kind == Formula_Kind_Long || Value.Value_Kind == Formula_Kind_Real;
 }
 
 // A floating-point error ends the function (the caller turns it into the long 0).
@@ -87,34 +87,47 @@ TValue Count_Facilities(const TFormula_Object_Pointers& O, TFormula_Facility_Pla
     return TValue::Long(Formula_World().Count_Facilities(O, Place, By_Ability, P1.Value_String));
 }
 
-TValue Execute(uint16_t Id, const TFormula_Object_Pointers& O, const TValue& P1,
-               const TValue& P2, const TValue& P3) {
-    const TFormula_World& W = Formula_World();
+// Functions 1..13 compute from the numbers of their parameters alone (14,
+// which compares texts, is the other function of the parameters only).
+bool Computes_Numbers(uint16_t Id) { return Id >= 1 && Id <= 13; }
+
+// The functions that compute from numbers, alike on full values and on plain
+// numbers.
+template <typename V> V Compute(uint16_t Id, const V& P1, const V& P2, const V& P3) {
     switch (Id) {
     case 1:
-        if (Both_Long(P1, P2)) return TValue::Long(std::max(P1.Value_Long, P2.Value_Long));
-        return TValue::Real(std::max(P1.As_Double(), P2.As_Double()));
+        if (Both_Long(P1, P2)) return V::Long(std::max(P1.Value_Long, P2.Value_Long));
+        return V::Real(std::max(P1.As_Double(), P2.As_Double()));
     case 2:
-        if (Both_Long(P1, P2)) return TValue::Long(std::min(P1.Value_Long, P2.Value_Long));
-        return TValue::Real(std::min(P1.As_Double(), P2.As_Double()));
-    case 3: return TValue::Real(std::trunc(P1.As_Double()));
+        if (Both_Long(P1, P2)) return V::Long(std::min(P1.Value_Long, P2.Value_Long));
+        return V::Real(std::min(P1.As_Double(), P2.As_Double()));
+    case 3: return V::Real(std::trunc(P1.As_Double()));
     case 4: {
         const double x = P1.As_Double();
-        return TValue::Real(x - std::trunc(x));
+        return V::Real(x - std::trunc(x));
     }
     case 5:
         if (P1.Value_Kind == Formula_Kind_Long) return P1;
-        return TValue::Long(Is_Number(P1) ? Checked_Trunc<int32_t>(P1.Value_Real) : 0);
+        return V::Long(Is_Number(P1) ? Checked_Trunc<int32_t>(P1.Value_Real) : 0);
     case 6:
         if (P1.Value_Kind == Formula_Kind_Long) return P1;
-        return TValue::Long(Is_Number(P1) ? Checked_Round<int32_t>(P1.Value_Real) : 0);
-    case 7: return TValue::Real(Finite(std::exp(P1.As_Double())));
-    case 8: return TValue::Real(Finite(std::log(P1.As_Double())));
-    case 9: return TValue::Real(std::numbers::pi);
-    case 10: return TValue::Real(Finite(std::pow(P1.As_Double(), P2.As_Double())));
-    case 11: return TValue::Real(Finite(P1.As_Double() * P1.As_Double()));
-    case 12: return TValue::Real(Finite(std::sqrt(P1.As_Double())));
+        return V::Long(Is_Number(P1) ? Checked_Round<int32_t>(P1.Value_Real) : 0);
+    case 7: return V::Real(Finite(std::exp(P1.As_Double())));
+    case 8: return V::Real(Finite(std::log(P1.As_Double())));
+    case 9: return V::Real(std::numbers::pi);
+    case 10: return V::Real(Finite(std::pow(P1.As_Double(), P2.As_Double())));
+    case 11: return V::Real(Finite(P1.As_Double() * P1.As_Double()));
+    case 12: return V::Real(Finite(std::sqrt(P1.As_Double())));
     case 13: return P1.Value_Long == 1 ? P2 : P3;
+    default: return V::Long(0);
+    }
+}
+
+TValue Execute(uint16_t Id, const TFormula_Object_Pointers& O, const TValue& P1,
+               const TValue& P2, const TValue& P3) {
+    if (Computes_Numbers(Id)) return Compute(Id, P1, P2, P3);
+    const TFormula_World& W = Formula_World();
+    switch (Id) {
     case 14: return TValue::Boolean(Same_Text(P1.Value_String, P2.Value_String));
     case 15: {
         const auto level = W.Level_Object_Level(O);
@@ -177,6 +190,18 @@ TValue Execute(uint16_t Id, const TFormula_Object_Pointers& O, const TValue& P1,
     }
 }
 
+// Any failure inside a function gives the long 0; only a cut-off nesting
+// passes on.
+template <typename R, typename F> R Zero_On_Failure(const F& Body) {
+    try {
+        return Body();
+    } catch (const EFormula_Nesting&) {
+        throw;
+    } catch (...) {
+        return R::Long(0);
+    }
+}
+
 } // namespace
 
 uint16_t Lookup_Builtin_Function(std::string_view Name, int32_t& Parameter_Count) {
@@ -205,11 +230,14 @@ bool Builtin_Makes_Text(uint16_t Id) { return Id == 15 || Id == 17; }
 TFormula_Value Execute_Builtin_Function(uint16_t Id, const TFormula_Object_Pointers& Objects,
                                         const TFormula_Value& P1, const TFormula_Value& P2,
                                         const TFormula_Value& P3) {
-    try {
-        return Execute(Id, Objects, P1, P2, P3);
-    } catch (const EFormula_Nesting&) {
-        throw;
-    } catch (...) {
-        return TValue::Long(0);
-    }
+    return Zero_On_Failure<TFormula_Value>([&] { return Execute(Id, Objects, P1, P2, P3); });
+}
+
+TFormula_Number Execute_Builtin_Function(uint16_t Id, const TFormula_Object_Pointers& Objects,
+                                         const TFormula_Number& P1, const TFormula_Number& P2,
+                                         const TFormula_Number& P3) {
+    if (Computes_Numbers(Id))
+        return Zero_On_Failure<TFormula_Number>([&] { return Compute(Id, P1, P2, P3); });
+    return Execute_Builtin_Function(Id, Objects, TFormula_Value(P1), TFormula_Value(P2),
+                                    TFormula_Value(P3));
 }

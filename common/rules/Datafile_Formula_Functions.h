@@ -38,3 +38,8 @@ bool Builtin_Makes_Text(uint16_t Id);
 TFormula_Value Execute_Builtin_Function(uint16_t Id, const TFormula_Object_Pointers& Objects,
                                         const TFormula_Value& P1, const TFormula_Value& P2,
                                         const TFormula_Value& P3);
+// The same for parameters that are not strings, without the result's text
+// (so not for the functions of Builtin_Makes_Text).
+TFormula_Number Execute_Builtin_Function(uint16_t Id, const TFormula_Object_Pointers& Objects,
+                                         const TFormula_Number& P1, const TFormula_Number& P2,
+                                         const TFormula_Number& P3);

@@ -36,9 +36,13 @@ TFormula_Program::TFormula_Program(const TFormula_Block& Block,
     : Variable_Count(static_cast<int32_t>(Variable_Names.size())) {
     Compile_Block(Block, Variable_Names);
     for (const TInstruction& i : Code) {
+        const bool reads_constant =
+            i.Op == TOp::Push_Constant || i.Op == TOp::Apply_Constant ||
+            i.Op == TOp::Constant_Apply || i.Op == TOp::Push_Variable_Apply_Constant ||
+            i.Op == TOp::Push_Constant_Apply_Variable;
         const bool text_constant =
-            (i.Op == TOp::Push_Constant || i.Op == TOp::Apply_Constant) &&
-            Constants[static_cast<size_t>(i.Index)].Value_Kind == Formula_Kind_String;
+            reads_constant &&
+            Constants[static_cast<size_t>(i.Constant)].Value_Kind == Formula_Kind_String;
         if (text_constant || (i.Op == TOp::Call && Builtin_Makes_Text(i.Arg))) Numbers_Only = false;
     }
 }
@@ -51,13 +55,15 @@ void TFormula_Program::Emit(TInstruction I, int Stack_Change) {
 
 void TFormula_Program::Emit_Constant(TFormula_Value Value) {
     Constants.push_back(std::move(Value));
-    Emit({TOp::Push_Constant, 0, 0, static_cast<int32_t>(Constants.size() - 1)}, 1);
+    Emit({TOp::Push_Constant, 0, 0, static_cast<int32_t>(Constants.size() - 1), 0}, 1);
 }
 
 bool TFormula_Program::Is_Fixed(const TInstruction& I) const {
     switch (I.Op) {
     case TOp::Push_Variable:
-    case TOp::Apply_Variable: return false;
+    case TOp::Apply_Variable:
+    case TOp::Push_Variable_Apply_Constant:
+    case TOp::Push_Constant_Apply_Variable: return false;
     case TOp::Call: return Builtin_Depends_On_Parameters_Only(I.Arg);
     default: return true;
     }
@@ -77,6 +83,39 @@ void TFormula_Program::Fold_From(size_t Start) {
     Code.resize(Start);
     --Depth; // the value the removed code left
     Emit_Constant(std::move(value));
+}
+
+void TFormula_Program::Emit_Apply(uint16_t Operator, size_t Start) {
+    // The running value is the top below the operand; when the last
+    // instruction before the operand pushed it, that instruction gave it alone.
+    TInstruction& left = Code[Start - 1];
+    TInstruction& right = Code[Start];
+    const bool one_right = Code.size() - Start == 1;
+    if (one_right && right.Op == TOp::Push_Constant && left.Op == TOp::Push_Variable) {
+        left = {TOp::Push_Variable_Apply_Constant, 0, Operator, right.Constant, left.Slot};
+    } else if (one_right && right.Op == TOp::Push_Variable && left.Op == TOp::Push_Constant) {
+        left = {TOp::Push_Constant_Apply_Variable, 0, Operator, left.Constant, right.Slot};
+    } else if (one_right && right.Op == TOp::Push_Constant) {
+        right = {TOp::Apply_Constant, 0, Operator, right.Constant, 0};
+        --Depth;
+        return;
+    } else if (one_right && right.Op == TOp::Push_Variable) {
+        right = {TOp::Apply_Variable, 0, Operator, 0, right.Slot};
+        --Depth;
+        return;
+    } else if (left.Op == TOp::Push_Constant) {
+        // A constant gives the same whenever it is read: the operand first.
+        const int32_t constant = left.Constant;
+        Code.erase(Code.begin() + static_cast<std::ptrdiff_t>(Start - 1));
+        --Depth;
+        Emit({TOp::Constant_Apply, 0, Operator, constant, 0}, 0);
+        return;
+    } else {
+        Emit({TOp::Apply, 0, Operator, 0, 0}, -1);
+        return;
+    }
+    Code.pop_back(); // the right operand, now part of the left instruction
+    Depth -= 1;
 }
 
 void TFormula_Program::Compile_Block(const TFormula_Block& Block,
@@ -105,11 +144,11 @@ void TFormula_Program::Compile_Block(const TFormula_Block& Block,
             if (found == Names.end())
                 Emit_Constant(TFormula_Value::Real(0.0)); // never set, so never more than that
             else
-                Emit({TOp::Push_Variable, 0, 0, static_cast<int32_t>(found - Names.begin())}, 1);
+                Emit({TOp::Push_Variable, 0, 0, 0, static_cast<int32_t>(found - Names.begin())}, 1);
         } else if (const auto* f = dynamic_cast<const TFormula_Word_Function*>(word)) {
             const size_t used = std::min<size_t>(f->Parameters.size(), 3);
             for (size_t i = 0; i < used; ++i) Compile_Block(*f->Parameters[i], Names);
-            Emit({TOp::Call, static_cast<uint8_t>(used), f->Function_Id, 0},
+            Emit({TOp::Call, static_cast<uint8_t>(used), f->Function_Id, 0, 0},
                  1 - static_cast<int>(used));
             Fold_From(start);
         } else {
@@ -119,19 +158,10 @@ void TFormula_Program::Compile_Block(const TFormula_Block& Block,
             Emit_Constant(std::move(value));
         }
         if (first) continue;
-        TInstruction& operand = Code[start];
-        if (pending && Code.size() - start == 1 &&
-            (operand.Op == TOp::Push_Constant || operand.Op == TOp::Push_Variable)) {
-            // One instruction instead of a push and an apply.
-            operand.Op =
-                operand.Op == TOp::Push_Constant ? TOp::Apply_Constant : TOp::Apply_Variable;
-            operand.Arg = pending;
-            --Depth;
-        } else if (pending) {
-            Emit({TOp::Apply, 0, pending, 0}, -1);
-        } else {
+        if (pending)
+            Emit_Apply(pending, start);
+        else
             Emit({TOp::Replace}, -1);
-        }
     }
     if (!started) Emit({TOp::Push_Zero}, 1);
     Fold_From(block_start);
@@ -141,6 +171,9 @@ template <typename V>
 V& TFormula_Program::Execute(size_t Begin, size_t End, V* Frame,
                              const TFormula_Object_Pointers& Objects) const {
     const V* variables = Frame;
+    const auto constant = [this](const TInstruction& I) -> const V& {
+        return Constants[static_cast<size_t>(I.Constant)];
+    };
     V* next = Frame + Variable_Count; // the first free place of the stack
     for (size_t n = Begin; n < End; ++n) {
         const TInstruction& i = Code[n];
@@ -148,25 +181,35 @@ V& TFormula_Program::Execute(size_t Begin, size_t End, V* Frame,
         case TOp::Push_Zero:
             (next++)->Set_Long(0);
             break;
-        case TOp::Push_Constant: {
-            const V& constant = Constants[static_cast<size_t>(i.Index)];
-            *next++ = constant;
+        case TOp::Push_Constant:
+            *next++ = constant(i);
             break;
-        }
         case TOp::Push_Variable:
-            *next++ = variables[i.Index];
+            *next++ = variables[i.Slot];
             break;
         case TOp::Apply:
             Apply_Operator(i.Arg, next[-2], next[-1]);
             --next;
             break;
-        case TOp::Apply_Constant: {
-            const V& constant = Constants[static_cast<size_t>(i.Index)];
-            Apply_Operator(i.Arg, next[-1], constant);
+        case TOp::Apply_Constant:
+            Apply_Operator(i.Arg, next[-1], constant(i));
+            break;
+        case TOp::Apply_Variable:
+            Apply_Operator(i.Arg, next[-1], variables[i.Slot]);
+            break;
+        case TOp::Constant_Apply: {
+            V left = constant(i);
+            Apply_Operator(i.Arg, left, next[-1]);
+            next[-1] = std::move(left);
             break;
         }
-        case TOp::Apply_Variable:
-            Apply_Operator(i.Arg, next[-1], variables[i.Index]);
+        case TOp::Push_Variable_Apply_Constant:
+            *next = variables[i.Slot];
+            Apply_Operator(i.Arg, *next++, constant(i));
+            break;
+        case TOp::Push_Constant_Apply_Variable:
+            *next = constant(i);
+            Apply_Operator(i.Arg, *next++, variables[i.Slot]);
             break;
         case TOp::Replace:
             next[-2] = std::move(next[-1]);
@@ -175,15 +218,10 @@ V& TFormula_Program::Execute(size_t Begin, size_t End, V* Frame,
         case TOp::Call: {
             V* first = next - i.Count;
             // Parameters the formula does not give are the real 0.
-            std::array<TFormula_Value, 3> numbers;
-            const TFormula_Value* p[3] = {&numbers[0], &numbers[1], &numbers[2]};
-            for (int k = 0; k < i.Count; ++k) {
-                if constexpr (std::is_same_v<V, TFormula_Value>)
-                    p[k] = &first[k];
-                else
-                    numbers[static_cast<size_t>(k)].Set_Number(first[k]);
-            }
-            *first = Execute_Builtin_Function(i.Arg, Objects, *p[0], *p[1], *p[2]);
+            const V zero = V::Real(0.0);
+            *first = Execute_Builtin_Function(i.Arg, Objects, i.Count > 0 ? first[0] : zero,
+                                              i.Count > 1 ? first[1] : zero,
+                                              i.Count > 2 ? first[2] : zero);
             next = first + 1;
             break;
         }

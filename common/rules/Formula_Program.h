@@ -45,25 +45,33 @@ public:
                              std::vector<TFormula_Value>& Room) const;
 
 private:
+    // Operator Arg, constant Constants[Constant], variable of slot Slot.
     enum class TOp : uint8_t {
-        Push_Zero,      // the long 0 a block starts from
-        Push_Constant,  // Constants[Index]
-        Push_Variable,  // the variable of slot Index
-        Apply,          // operator Arg to the value below the top and the top
-        Apply_Constant, // operator Arg to the top and Constants[Index]
-        Apply_Variable, // operator Arg to the top and the variable of slot Index
-        Replace,        // the top replaces the value below it
-        Call,           // built-in Arg with the top Count values as parameters
+        Push_Zero,                    // the long 0 a block starts from
+        Push_Constant,                // the constant
+        Push_Variable,                // the variable, the real 0 when not set
+        Apply,                        // the operator to the value below the top and the top
+        Apply_Constant,               // top := top op constant
+        Apply_Variable,               // top := top op variable
+        Constant_Apply,               // top := constant op top
+        Push_Variable_Apply_Constant, // variable op constant
+        Push_Constant_Apply_Variable, // constant op variable
+        Replace,                      // the top replaces the value below it
+        Call,                         // built-in Arg with the top Count values as parameters
     };
     struct TInstruction {
         TOp Op;
         uint8_t Count = 0;
         uint16_t Arg = 0;
-        int32_t Index = 0;
+        int32_t Constant = 0;
+        int32_t Slot = 0;
     };
 
     void Compile_Block(const TFormula_Block& Block, const std::vector<std::string>& Names);
     void Emit(TInstruction I, int Stack_Change);
+    // Applies operator Code to the running value and the operand whose code
+    // starts at Start, in as few instructions as the two allow.
+    void Emit_Apply(uint16_t Code, size_t Start);
     void Emit_Constant(TFormula_Value Value);
     // Replaces the code from Start on, which leaves one value, by that value
     // when it is the same at every evaluation and raises no error.

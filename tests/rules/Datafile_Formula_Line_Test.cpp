@@ -152,6 +152,19 @@ TEST_F(Formula_Line, Groups_By_Standard_Precedence) {
         {"True and not False", B, 1},
         {"False or not False and True", B, 1},
         {"not True or True", B, 1},
+        // constants and variables on either side, with and without strings
+        {"2 - [x] * 3", L, -10},
+        {"10 - [x] - 3", L, 3},
+        {"[x] ^ 2 - 1", L, 15},
+        {"(2 * [x]) / [x]", R, 2},
+        {"1 + [x] [x]", L, 9},
+        {"[x] 5", L, 5},
+        {"[x] + [y]", R, 4},
+        {"[y] + [x]", R, 4},
+        {"\"ab\" + [x]", S, 0, "ab"},
+        {"[x] + \"ab\"", L, 4},
+        {"\"n\" + If([x] > 3, \"y\", \"z\")", S, 0, "ny"},
+        {"\"a\" < \"b\" and [x] > 3", B, 1},
     };
     for (const TValue_Case& c : cases)
         Expect_Value(c, Value_Of(c.Text, [](TFormula_Line& l) { l.Set_Variable("[x]", 4); }));
