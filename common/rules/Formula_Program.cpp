@@ -13,20 +13,30 @@ namespace {
 
 // Two longs under "+", "-" or "*" stay a long: the common case, done here
 // without the general kind rules.
-template <typename V> void Apply_Operator(uint16_t Code, V& Left, const V& Right) {
-    if (Left.Value_Kind == Formula_Kind_Long && Right.Value_Kind == Formula_Kind_Long) {
-        switch (Code) {
-        case Formula_Op_Add: Left.Value_Long = Checked_Add(Left.Value_Long, Right.Value_Long); return;
-        case Formula_Op_Subtract:
-            Left.Value_Long = Checked_Sub(Left.Value_Long, Right.Value_Long);
-            return;
-        case Formula_Op_Multiply:
-            Left.Value_Long = Checked_Mul(Left.Value_Long, Right.Value_Long);
-            return;
-        default: break;
-        }
+inline bool Whole_Arithmetic(uint16_t Code, int32_t L, int32_t R, int32_t& Result) {
+    switch (Code) {
+    case Formula_Op_Add: Result = Checked_Add(L, R); return true;
+    case Formula_Op_Subtract: Result = Checked_Sub(L, R); return true;
+    case Formula_Op_Multiply: Result = Checked_Mul(L, R); return true;
+    default: return false;
     }
+}
+
+void Apply_Operator(uint16_t Code, TFormula_Value& Left, const TFormula_Value& Right) {
+    if (Left.Value_Kind == Formula_Kind_Long && Right.Value_Kind == Formula_Kind_Long &&
+        Whole_Arithmetic(Code, Left.Value_Long, Right.Value_Long, Left.Value_Long))
+        return;
     Apply_Formula_Operator(Code, Left, Right);
+}
+
+// By value, so that a number on top of the stack stays in registers.
+inline void Apply_Operator(uint16_t Code, TFormula_Number& Left, const TFormula_Number Right) {
+    int32_t whole = 0;
+    if (Left.Value_Kind == Formula_Kind_Long && Right.Value_Kind == Formula_Kind_Long &&
+        Whole_Arithmetic(Code, Left.Value_Long, Right.Value_Long, whole))
+        Left = TFormula_Number::Long(whole);
+    else
+        Left = Formula_Operator_Result(Code, Left, Right);
 }
 
 } // namespace
@@ -73,10 +83,10 @@ void TFormula_Program::Fold_From(size_t Start) {
     if (Code.size() - Start < 2) return;
     for (size_t i = Start; i < Code.size(); ++i)
         if (!Is_Fixed(Code[i])) return;
-    std::vector<TFormula_Value> frame(static_cast<size_t>(Variable_Count + Max_Depth));
+    std::vector<TFormula_Value> frame(static_cast<size_t>(Variable_Count + Max_Depth + 1));
     TFormula_Value value;
     try {
-        value = std::move(Execute(Start, Code.size(), frame.data(), TFormula_Object_Pointers()));
+        value = Execute(Start, Code.size(), frame.data(), TFormula_Object_Pointers());
     } catch (const EStarhold_Error&) {
         return; // kept, so that it raises at every evaluation
     }
@@ -168,72 +178,82 @@ void TFormula_Program::Compile_Block(const TFormula_Block& Block,
 }
 
 template <typename V>
-V& TFormula_Program::Execute(size_t Begin, size_t End, V* Frame,
-                             const TFormula_Object_Pointers& Objects) const {
+V TFormula_Program::Execute(size_t Begin, size_t End, V* Frame,
+                            const TFormula_Object_Pointers& Objects) const {
     const V* variables = Frame;
     const auto constant = [this](const TInstruction& I) -> const V& {
         return Constants[static_cast<size_t>(I.Constant)];
     };
-    V* next = Frame + Variable_Count; // the first free place of the stack
+    // The value on top is kept apart from those below it, which follow the
+    // variables; the first place below holds no value.
+    V top{};
+    V* below = Frame + Variable_Count;
+    const auto push = [&](const V& Value) {
+        *below++ = std::move(top);
+        top = Value;
+    };
     for (size_t n = Begin; n < End; ++n) {
         const TInstruction& i = Code[n];
         switch (i.Op) {
         case TOp::Push_Zero:
-            (next++)->Set_Long(0);
+            push(V::Long(0));
             break;
         case TOp::Push_Constant:
-            *next++ = constant(i);
+            push(constant(i));
             break;
         case TOp::Push_Variable:
-            *next++ = variables[i.Slot];
+            push(variables[i.Slot]);
             break;
-        case TOp::Apply:
-            Apply_Operator(i.Arg, next[-2], next[-1]);
-            --next;
+        case TOp::Apply: {
+            V left = std::move(*--below);
+            Apply_Operator(i.Arg, left, top);
+            top = std::move(left);
             break;
+        }
         case TOp::Apply_Constant:
-            Apply_Operator(i.Arg, next[-1], constant(i));
+            Apply_Operator(i.Arg, top, constant(i));
             break;
         case TOp::Apply_Variable:
-            Apply_Operator(i.Arg, next[-1], variables[i.Slot]);
+            Apply_Operator(i.Arg, top, variables[i.Slot]);
             break;
         case TOp::Constant_Apply: {
             V left = constant(i);
-            Apply_Operator(i.Arg, left, next[-1]);
-            next[-1] = std::move(left);
+            Apply_Operator(i.Arg, left, top);
+            top = std::move(left);
             break;
         }
         case TOp::Push_Variable_Apply_Constant:
-            *next = variables[i.Slot];
-            Apply_Operator(i.Arg, *next++, constant(i));
+            push(variables[i.Slot]);
+            Apply_Operator(i.Arg, top, constant(i));
             break;
         case TOp::Push_Constant_Apply_Variable:
-            *next = constant(i);
-            Apply_Operator(i.Arg, *next++, variables[i.Slot]);
+            push(constant(i));
+            Apply_Operator(i.Arg, top, variables[i.Slot]);
             break;
         case TOp::Replace:
-            next[-2] = std::move(next[-1]);
-            --next;
+            --below;
             break;
         case TOp::Call: {
-            V* first = next - i.Count;
+            *below++ = std::move(top);
+            V* first = below - i.Count;
             // Parameters the formula does not give are the real 0.
             const V zero = V::Real(0.0);
-            *first = Execute_Builtin_Function(i.Arg, Objects, i.Count > 0 ? first[0] : zero,
-                                              i.Count > 1 ? first[1] : zero,
-                                              i.Count > 2 ? first[2] : zero);
-            next = first + 1;
+            top = Execute_Builtin_Function(i.Arg, Objects, i.Count > 0 ? first[0] : zero,
+                                           i.Count > 1 ? first[1] : zero,
+                                           i.Count > 2 ? first[2] : zero);
+            below = first;
             break;
         }
         }
     }
-    return next[-1];
+    return top;
 }
 
 template <typename V>
-V& TFormula_Program::Run_On(TFormula_Variable_List& Variables,
+V TFormula_Program::Run_On(TFormula_Variable_List& Variables,
                             const TFormula_Object_Pointers& Objects, std::vector<V>& Room) const {
-    const size_t size = static_cast<size_t>(Variable_Count + Max_Depth);
+    // One more than the deepest stack: the place that holds no value.
+    const size_t size = static_cast<size_t>(Variable_Count + Max_Depth + 1);
     if (Room.size() < size) Room.resize(size);
     const TFormula_Number* values = Variables.Values();
     for (size_t i = 0; i < static_cast<size_t>(Variable_Count); ++i) {
@@ -255,5 +275,5 @@ TFormula_Number TFormula_Program::Run_Number(TFormula_Variable_List& Variables,
 TFormula_Value TFormula_Program::Run_Value(TFormula_Variable_List& Variables,
                                            const TFormula_Object_Pointers& Objects,
                                            std::vector<TFormula_Value>& Room) const {
-    return std::move(Run_On(Variables, Objects, Room));
+    return Run_On(Variables, Objects, Room);
 }

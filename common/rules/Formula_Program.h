@@ -78,12 +78,12 @@ private:
     void Fold_From(size_t Start);
     bool Is_Fixed(const TInstruction& I) const;
     // Runs Code[Begin, End) on Frame: the variables' values by slot, then
-    // room for Max_Depth values. Returns the value on top.
+    // room for Max_Depth + 1 values. Returns the value on top.
     template <typename V>
-    V& Run_On(TFormula_Variable_List& Variables, const TFormula_Object_Pointers& Objects,
+    V Run_On(TFormula_Variable_List& Variables, const TFormula_Object_Pointers& Objects,
               std::vector<V>& Room) const;
     template <typename V>
-    V& Execute(size_t Begin, size_t End, V* Frame, const TFormula_Object_Pointers& Objects) const;
+    V Execute(size_t Begin, size_t End, V* Frame, const TFormula_Object_Pointers& Objects) const;
 
     std::vector<TInstruction> Code;
     std::vector<TFormula_Value> Constants;

@@ -163,6 +163,8 @@ void Apply_Formula_Operator(uint16_t Code, TFormula_Value& Left, const TFormula_
     Apply(Code, Left, Right);
 }
 
-void Apply_Formula_Operator(uint16_t Code, TFormula_Number& Left, const TFormula_Number& Right) {
+TFormula_Number Formula_Operator_Result(uint16_t Code, TFormula_Number Left,
+                                        TFormula_Number Right) {
     Apply(Code, Left, Right);
+    return Left;
 }

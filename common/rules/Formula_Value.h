@@ -105,7 +105,9 @@ int Formula_Operator_Level(uint16_t Code);
 // result) and the operand Right. Long "+", "-", "*" that overflow raise
 // EInt_Overflow; a long "^" outside the 32-bit range and a real result that is
 // not finite raise ERange_Error (Left is then unchanged). Any other code
-// leaves Left as it is. The TFormula_Number form gives what the full form
-// gives for values that are not strings.
+// leaves Left as it is.
 void Apply_Formula_Operator(uint16_t Code, TFormula_Value& Left, const TFormula_Value& Right);
-void Apply_Formula_Operator(uint16_t Code, TFormula_Number& Left, const TFormula_Number& Right);
+// The same for values that are not strings, giving the result (taken and
+// given by value, so that they can stay in registers).
+TFormula_Number Formula_Operator_Result(uint16_t Code, TFormula_Number Left,
+                                        TFormula_Number Right);
