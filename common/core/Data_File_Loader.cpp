@@ -58,7 +58,7 @@ std::string TData_File_Loader::Record_Label() const {
 }
 
 bool TData_File_Loader::Find_Field(const std::string& Name, std::string& Value, bool Report) {
-    const auto it = Names.find(Upper_Case_Text(Name));
+    const auto it = Names.find(std::string_view(Name));
     if (it != Names.end()) {
         Value = Values[static_cast<size_t>(it->second)];
         return true;

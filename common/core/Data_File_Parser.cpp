@@ -3,61 +3,115 @@
 #include "Errors.h"
 #include "File_System.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 bool Contains(std::string_view line, std::string_view what) {
     return line.find(what) != std::string_view::npos;
 }
+
+constexpr size_t Block_Size = size_t{1} << 16;
 } // namespace
 
-TData_File_Parser::TData_File_Parser(std::string File_Name_, TString_List& Errors_)
-    : File_Name(std::move(File_Name_)), Errors(Errors_) {
-    // The file is kept as one block with the lines as views into it: a large
-    // map costs little more than its own size.
-    const std::string path = Resolve_Path(File_Name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !File_Exists(path)) throw EFile_Error("Cannot open file \"" + path + "\"");
-    Text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) throw EFile_Error("Cannot read file \"" + path + "\"");
-
-    Lines.reserve(10000);
-    const std::string_view text = Text;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        Lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
+size_t TField_Name_Hash::operator()(std::string_view Name) const {
+    // FNV-1a over the upper-cased characters, so names equal but for case meet.
+    uint64_t h = 14695981039346656037ULL;
+    for (const char c : Name) {
+        const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        h = (h ^ static_cast<unsigned char>(u)) * 1099511628211ULL;
     }
-    if (start < text.size()) Lines.push_back(text.substr(start));
+    return static_cast<size_t>(h);
+}
+
+TData_File_Parser::TData_File_Parser(std::string File_Name_, TString_List& Errors_)
+    : File_Name(std::move(File_Name_)), Path(Resolve_Path(File_Name)), Errors(Errors_) {
+    std::error_code ec;
+    // A folder opens as a stream too; only a file is read.
+    if (!std::filesystem::is_regular_file(Path, ec))
+        throw EFile_Error("Cannot open file \"" + Path + "\"");
+    In.open(Path, std::ios::binary);
+    if (!In) throw EFile_Error("Cannot open file \"" + Path + "\"");
+    Buffer.resize(Block_Size);
     Find_Begin();
 }
 
-void TData_File_Parser::Find_Begin() {
+void TData_File_Parser::Fill_Buffer() {
+    In.read(Buffer.data(), static_cast<std::streamsize>(Buffer.size()));
+    if (In.bad()) throw EFile_Error("Cannot read file \"" + Path + "\"");
+    Filled = static_cast<size_t>(In.gcount());
+    Position = 0;
+    if (Filled == 0) File_Ended = true;
+    if (Skip_Line_Feed && Filled > 0) {
+        if (Buffer[0] == '\n') Position = 1;
+        Skip_Line_Feed = false;
+    }
+}
+
+bool TData_File_Parser::Next_Text_Line(std::string_view& Line) {
+    if (Carried_Handed_On) {
+        Carried.clear();
+        Carried_Handed_On = false;
+    }
     while (true) {
-        if (static_cast<size_t>(Next_Line) > Lines.size() ||
-            Contains(Lines[static_cast<size_t>(Next_Line - 1)], "*END*")) {
+        const char* const begin = Buffer.data() + Position;
+        const char* const end = Buffer.data() + Filled;
+        const char* const stop =
+            std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
+        if (stop != end) {
+            const size_t length = static_cast<size_t>(stop - begin);
+            if (Carried.empty()) {
+                Line = std::string_view(begin, length);
+            } else {
+                Carried.append(begin, length);
+                Line = Carried;
+                Carried_Handed_On = true;
+            }
+            Position += length + 1;
+            if (*stop == '\r') {
+                if (Position < Filled) {
+                    if (Buffer[Position] == '\n') ++Position;
+                } else {
+                    Skip_Line_Feed = true;
+                }
+            }
+            return true;
+        }
+        Carried.append(begin, static_cast<size_t>(end - begin));
+        Position = Filled;
+        if (!File_Ended) Fill_Buffer();
+        if (File_Ended) {
+            // The last line may lack its end.
+            if (Carried.empty()) return false;
+            Line = Carried;
+            Carried_Handed_On = true;
+            return true;
+        }
+    }
+}
+
+void TData_File_Parser::Find_Begin() {
+    std::string_view line;
+    while (true) {
+        if (!Next_Text_Line(line) || Contains(line, "*END*")) {
             End_Reached = true;
             Errors.push_back("Cannot find *BEGIN*");
             return;
         }
-        const std::string_view line = Lines[static_cast<size_t>(Next_Line - 1)];
         ++Next_Line;
         if (Contains(line, "*BEGIN*")) {
-            Next_Line += 2;
+            for (int skipped = 0; skipped < 2 && Next_Text_Line(line); ++skipped) ++Next_Line;
             return;
         }
     }
 }
 
 void TData_File_Parser::Read_Line() {
-    if (static_cast<size_t>(Next_Line) > Lines.size()) {
+    std::string_view line;
+    if (!Next_Text_Line(line)) {
         End_Reached = true;
         return;
     }
-    const std::string_view line = Lines[static_cast<size_t>(Next_Line - 1)];
     Current_Line.assign(line);
     ++Next_Line;
     if (Contains(line, "*END*")) {
@@ -86,7 +140,7 @@ bool TData_File_Parser::Read_Record(TField_Names& Names, TString_List& Values) {
         if (!End_Reached) Read_Line();
         if (!Field_Name.empty() && !Same_Text(Field_Name, "//")) {
             Values.push_back(Field_Value);
-            Names[Upper_Case_Text(Field_Name)] = static_cast<int32_t>(Values.size() - 1);
+            Names.insert_or_assign(Field_Name, static_cast<int32_t>(Values.size() - 1));
             field_read = true;
         }
     } while (!End_Reached && !(field_read && Field_Name.empty()));

@@ -75,6 +75,24 @@ TEST_F(Data_File_Loader_Test, Any_Line_End_And_No_End_Marker) {
     EXPECT_EQ(loader.Records[1]["B"], "2") << "the last line of a file without *END* is read";
 }
 
+TEST_F(Data_File_Loader_Test, Lines_Across_The_Blocks_The_File_Is_Read_In) {
+    // The file is read a block at a time: a CR LF pair split between two
+    // reads is one line end, and a line longer than a block stays whole.
+    const std::string head = "*BEGIN*\n\n\nName := ";
+    for (size_t length = 65536 - 4 - head.size(); length <= 65536 + 2 - head.size(); ++length) {
+        for (const size_t extra : {size_t{0}, size_t{200000}}) {
+            const std::string name(length + extra, 'x');
+            TRecording_Loader loader(File(head + name + "\r\nSize := 5\r\n\r\nName := y\r"));
+            loader.Load();
+            EXPECT_TRUE(loader.Get_Errors().empty());
+            ASSERT_EQ(loader.Records.size(), 2u) << length + extra;
+            EXPECT_EQ(loader.Records[0]["Name"], name);
+            EXPECT_EQ(loader.Records[0]["Size"], "5") << length + extra;
+            EXPECT_EQ(loader.Records[1]["Name"], "y");
+        }
+    }
+}
+
 TEST_F(Data_File_Loader_Test, Missing_Begin_And_Missing_File) {
     TRecording_Loader no_begin(File("Name := x\n*END*\n"));
     no_begin.Load();
