@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t Grid_X_Limit = 67;
 constexpr int32_t Grid_Y_Limit = 49;
 
-std::string Field(int Index) { return Main_Text(310, Index); }
+const std::string& Field(int Index) { return Main_Text(310, Index); }
 
 // Truncated toward zero, the value fits Lo..Hi (NaN never does).
 bool Truncates_Within(float Value, double Lo, double Hi) {
@@ -24,8 +24,11 @@ bool Truncates_Within(float Value, double Lo, double Hi) {
 
 } // namespace
 
-std::string TMap_System_Data_File_Loader::Numbered_Field(int Index, int32_t Number) const {
-    return Replace_Text(Field(Index), Main_Text(39, 26), Integer_To_Text(Number));
+const std::string& TMap_System_Data_File_Loader::Numbered_Field(int Index, int32_t Number) {
+    // The text table stays as it is for the whole load.
+    auto& name = Numbered_Fields.at(static_cast<size_t>(Index));
+    if (!name) name = std::make_unique<TNumbered_Name>(Field(Index), Main_Text(39, 26));
+    return name->For(Number);
 }
 
 void TMap_System_Data_File_Loader::Process_Record(int32_t Record_Number) {

@@ -8,7 +8,10 @@
 
 #include "Data_File_Loader.h"
 #include "Map_System.h"
+#include "Numbered_Name.h"
 
+#include <array>
+#include <memory>
 #include <string>
 
 class TMap_System_Data_File_Loader : public TData_File_Loader {
@@ -29,7 +32,9 @@ private:
     // The location code of a sector text "x<sep>y", or 0 (and no code stored)
     // when it names no sector of the grid.
     bool Read_Location(const std::string& Text, int32_t& Location);
-    std::string Numbered_Field(int Index, int32_t Number) const;
+    // Field (310, Index) for entry Number; holds until the next call with Index.
+    const std::string& Numbered_Field(int Index, int32_t Number);
+    std::array<std::unique_ptr<TNumbered_Name>, 72> Numbered_Fields;
     // The count field (310, Index) as a word; a number beyond a word is
     // reported rather than read as no entries.
     uint16_t Read_Count(int Index);

@@ -60,8 +60,9 @@ std::string TDatafile_Main_Strings::Get_Log_Message_Text(int n) const {
                                                       : std::string();
 }
 
-std::string Main_Text(int Group, int Index) {
-    return Main_Strings ? Main_Strings->Get_Text(Group, Index) : std::string();
+const std::string& Main_Text(int Group, int Index) {
+    static const std::string none;
+    return Main_Strings ? Main_Strings->Get_Text(Group, Index) : none;
 }
 
 void TDatafile_Main_Strings_Data_File_Loader::Process_Record(int32_t) {

@@ -63,7 +63,8 @@ private:
 extern std::unique_ptr<TDatafile_Main_Strings> Main_Strings;
 
 // text (g, i) of the loaded table; the empty text while no table exists.
-std::string Main_Text(int Group, int Index);
+// The text lives as long as the table: copy it to keep it past a reload.
+const std::string& Main_Text(int Group, int Index);
 
 class TDatafile_Main_Strings_Data_File_Loader : public TData_File_Loader {
 public:
