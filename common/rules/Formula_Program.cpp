@@ -255,12 +255,11 @@ V TFormula_Program::Run_On(TFormula_Variable_List& Variables,
     // One more than the deepest stack: the place that holds no value.
     const size_t size = static_cast<size_t>(Variable_Count + Max_Depth + 1);
     if (Room.size() < size) Room.resize(size);
-    const TFormula_Number* values = Variables.Values();
     for (size_t i = 0; i < static_cast<size_t>(Variable_Count); ++i) {
         if constexpr (std::is_same_v<V, TFormula_Value>)
-            Room[i].Set_Number(values[i]);
+            Room[i].Set_Number(Variables.Value(i));
         else
-            Room[i] = values[i];
+            Room[i] = Variables.Value(i);
     }
     Variables.Clear();
     return Execute(0, Code.size(), Room.data(), Objects);

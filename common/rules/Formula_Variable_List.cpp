@@ -7,7 +7,7 @@
 
 void TFormula_Variable_List::Set_Names(std::vector<std::string> Names) {
     Variable_Names = std::move(Names);
-    Variable_Values.assign(Variable_Names.size(), TFormula_Number::Real(0.0));
+    Entries.assign(Variable_Names.size(), TEntry());
     Any_Set = false;
 }
 
@@ -18,8 +18,7 @@ int32_t TFormula_Variable_List::Slot_Of(std::string_view Name) const {
 }
 
 void TFormula_Variable_List::Set(int32_t Slot, int32_t Value) {
-    Variable_Values[static_cast<size_t>(Range_Check(Slot, int32_t{0}, Count() - 1))].Set_Long(
-        Value);
+    Entries[static_cast<size_t>(Range_Check(Slot, int32_t{0}, Count() - 1))] = {Value, true};
     Any_Set = true;
 }
 
@@ -27,14 +26,8 @@ void TFormula_Variable_List::Set(std::string_view Name, int32_t Value) {
     if (const int32_t slot = Slot_Of(Name); slot >= 0) Set(slot, Value);
 }
 
-void TFormula_Variable_List::Clear() {
-    if (!Any_Set) return;
-    std::fill(Variable_Values.begin(), Variable_Values.end(), TFormula_Number::Real(0.0));
-    Any_Set = false;
-}
-
 TFormula_Number TFormula_Variable_List::Find(std::string_view Name) const {
     const auto found = std::find(Variable_Names.begin(), Variable_Names.end(), Name);
     if (found == Variable_Names.end()) return TFormula_Number::Real(0.0);
-    return Variable_Values[static_cast<size_t>(found - Variable_Names.begin())];
+    return Value(static_cast<size_t>(found - Variable_Names.begin()));
 }

@@ -28,16 +28,30 @@ public:
     // formula has no such variable (it could not be read).
     void Set(std::string_view Name, int32_t Value);
     // Every variable unset again.
-    void Clear();
+    void Clear() {
+        if (!Any_Set) return;
+        for (TEntry& entry : Entries) entry.Is_Set = false;
+        Any_Set = false;
+    }
 
-    // The values by slot: a set variable as a long, an unset one the real 0.
-    const TFormula_Number* Values() const { return Variable_Values.data(); }
+    // The value of slot Slot (0..Count-1): a set variable as a long, an
+    // unset one the real 0.
+    TFormula_Number Value(size_t Slot) const {
+        const TEntry& entry = Entries[Slot];
+        return entry.Is_Set ? TFormula_Number::Long(entry.Value) : TFormula_Number::Real(0.0);
+    }
     // The value of the variable named exactly Name (lower case); the real 0
     // when it is not set or not a variable of the formula.
     TFormula_Number Find(std::string_view Name) const;
 
 private:
+    // A whole value is built when it is read: copying the fields just set
+    // as one block would wait for the separate writes to finish.
+    struct TEntry {
+        int32_t Value = 0;
+        bool Is_Set = false;
+    };
     std::vector<std::string> Variable_Names;
-    std::vector<TFormula_Number> Variable_Values;
+    std::vector<TEntry> Entries;
     bool Any_Set = false;
 };
