@@ -24,9 +24,7 @@ protected:
                 value != Values[static_cast<size_t>(index)])
                 std::abort();
         }
-        // A few values per record: every converter raises and catches on
-        // junk, which is slow under the sanitizers; the converters have a
-        // target of their own.
+        // A few values per record: the converters have a target of their own.
         for (size_t i = 0; i < Values.size() && i < 4; ++i) {
             const std::string& v = Values[i];
             Parse_Boolean(v);

@@ -1,6 +1,7 @@
 // The number readers and writers that every data file and text goes through:
 // whatever a text holds, reading either gives a number or raises the
-// conversion error, and a number read back from its own text is the same.
+// conversion error (the non-raising readings answer nothing), and a number
+// read back from its own text is the same.
 #include "Data_File_Loader.h"
 #include "Errors.h"
 #include "Fuzz_Support.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -17,13 +19,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const std::string text(reinterpret_cast<const char*>(Data), Size);
+    // The readings that answer nothing instead of raising agree with the
+    // raising ones on every text.
+    const std::optional<int32_t> try_integer = Try_Text_To_Integer(text);
+    const std::optional<double> try_float = Try_Text_To_Float(text);
     try {
         const int32_t n = Text_To_Integer(text);
+        if (try_integer != n) std::abort();
         if (Text_To_Integer(Integer_To_Text(n)) != n) std::abort();
     } catch (const EConvert_Error&) {
+        if (try_integer) std::abort();
     }
     try {
         const double v = Text_To_Float(text);
+        if (try_float != v) std::abort();
         if (!std::isfinite(v)) std::abort();
         // 15 significant digits: the text of a number reads back within that.
         const std::string written = Float_To_Text(v);
@@ -39,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             Float_To_Text_Formatted(v, format, 15, 2);
         Format_Float_Width(10, 3, 1, v);
     } catch (const EConvert_Error&) {
+        if (try_float) std::abort();
     }
     Parse_Color(text);
     Parse_Color_RGB(text);

@@ -172,7 +172,8 @@ void TAbilities_Inherent::Read_From_Data_File(int Mode, int32_t Number,
     // The ability block keeps the count in one byte: say so now rather than
     // fail when the compiled map is written. A count beyond a word would
     // read as none.
-    if (n > Max_Saved_Abilities || Beyond_Word(value)) Callbacks.Report_Bad_Value(value, count_field);
+    if (n > Max_Saved_Abilities || Beyond_Word(value))
+        Callbacks.Report_Bad_Value(value, count_field);
     Set_Count(n);
 
     for (int32_t i = 1; i <= n; ++i) {

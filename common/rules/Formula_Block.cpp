@@ -17,20 +17,9 @@ std::string Quoted_Error(int Index, std::string_view Text) {
 
 // A number that does not convert is the constant 0, not an error.
 TFormula_Word_Ptr Make_Number(const std::string& Text) {
-    if (Text.find('.') != std::string::npos) {
-        double v = 0.0;
-        try {
-            v = Text_To_Float(Text);
-        } catch (const EConvert_Error&) {
-        }
-        return std::make_unique<TFormula_Word_Constant_Real>(v);
-    }
-    int32_t v = 0;
-    try {
-        v = Text_To_Integer(Text);
-    } catch (const EConvert_Error&) {
-    }
-    return std::make_unique<TFormula_Word_Constant_Long>(v);
+    if (Text.find('.') != std::string::npos)
+        return std::make_unique<TFormula_Word_Constant_Real>(Try_Text_To_Float(Text).value_or(0.0));
+    return std::make_unique<TFormula_Word_Constant_Long>(Try_Text_To_Integer(Text).value_or(0));
 }
 
 uint16_t Operator_Code_Of(const std::string& L) {

@@ -49,17 +49,19 @@ std::vector<std::string> Program_Files(const TCompile_Fixture& F) {
 
 // The error lines of the one map error window, without its four heading lines.
 TString_List Map_Error_Lines(const TCompile_Fixture& F) {
-    if (F.Face.Error_Windows.size() != 1) return {"<" + std::to_string(F.Face.Error_Windows.size()) + " windows>"};
+    if (F.Face.Error_Windows.size() != 1)
+        return {"<" + std::to_string(F.Face.Error_Windows.size()) + " windows>"};
     const TString_List& memo = F.Face.Error_Windows[0].Memo;
     return TString_List(memo.begin() + std::min<ptrdiff_t>(4, std::ssize(memo)), memo.end());
 }
 
-std::string Load_Failure_Line(const std::string& Map) { return "Could not read the data file \"" + Map + "\"."; }
+std::string Load_Failure_Line(const std::string& Map) {
+    return "Could not read the data file \"" + Map + "\".";
+}
 
 // Runs Body in a child process under the given limits; answers its exit
 // status, or 128 + the signal that ended it.
-template <class TBody>
-int Run_In_Child(rlim_t Address_Space, rlim_t File_Size, TBody Body) {
+template <class TBody> int Run_In_Child(rlim_t Address_Space, rlim_t File_Size, TBody Body) {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -141,24 +143,28 @@ TEST(Map_File_Hostile, Counts_Beyond_Their_Fields_Are_Reported_Not_Obeyed) {
         // Counts that do not fit their 16 bits would read as none at all.
         {"Number of Objects", "2000000000",
          "Bad value \"2000000000\" in the field Number of Objects" + in_record},
-        {"Number of Backgrounds", "-1", "Bad value \"-1\" in the field Number of Backgrounds" + in_record},
+        {"Number of Backgrounds", "-1",
+         "Bad value \"-1\" in the field Number of Backgrounds" + in_record},
         {"Number of Description Lines", "65536",
          "Bad value \"65536\" in the field Number of Description Lines" + in_record},
         {"Number of Abilities", "2000000000",
          "Bad value \"2000000000\" in the field Number of Abilities" + in_record},
         // The largest counts are read, each missing field a line, until the
         // lines pass their limit.
-        {"Number of Objects", "65535", "Could not find the field \"Object 1 Kind\" in record \"Solo\"."},
+        {"Number of Objects", "65535",
+         "Could not find the field \"Object 1 Kind\" in record \"Solo\"."},
         {"Number of Backgrounds", "65535",
          "Could not find the field \"Background 1 Value 1\" in record \"Solo\"."},
         {"Number of Description Lines", "65535",
          "Could not find the field \"Description Line 1\" in record \"Solo\"."},
-        {"Number of Abilities", "65535", "Bad value \"65535\" in the field Number of Abilities" + in_record},
+        {"Number of Abilities", "65535",
+         "Bad value \"65535\" in the field Number of Abilities" + in_record},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " := " + c.value);
         TCompile_Fixture f;
-        const std::string map = f.Write_Map("Counts.txt", {TMap_Record("Solo", 5, 5).Set(c.field, c.value)});
+        const std::string map =
+            f.Write_Map("Counts.txt", {TMap_Record("Solo", 5, 5).Set(c.field, c.value)});
         TFrm_Map form;
         EXPECT_FALSE(form.Run_Command_Line(map));
         const TString_List errors = Map_Error_Lines(f);
