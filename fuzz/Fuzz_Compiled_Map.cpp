@@ -1,0 +1,133 @@
+#include "Fuzz_Compiled_Map.h"
+
+#include "Abilities_Inherent.h"
+#include "Encrypt.h"
+#include "Errors.h"
+#include "Global.h"
+#include "Io.h"
+#include "Lists_LongIntList.h"
+#include "SpaceObject_Asteroids.h"
+#include "SpaceObject_Planet.h"
+#include "SpaceObject_Star.h"
+#include "SpaceObject_Storm.h"
+#include "SpaceObject_WarpPoint.h"
+
+#include <zlib.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The whole zlib stream, or nothing when it is damaged, has bytes after its
+// end or inflates beyond the limit.
+std::optional<std::vector<uint8_t>> Inflate(const uint8_t* Data, size_t Size) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return std::nullopt;
+    std::vector<uint8_t> out;
+    z.next_in = const_cast<Bytef*>(Data);
+    z.avail_in = static_cast<uInt>(Size);
+    int rc = Z_OK;
+    while (rc == Z_OK && out.size() < Fuzz_Compiled_Map_Limit) {
+        uint8_t chunk[65536];
+        z.next_out = chunk;
+        z.avail_out = sizeof chunk;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.insert(out.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+    }
+    const bool whole =
+        rc == Z_STREAM_END && z.avail_in == 0 && out.size() <= Fuzz_Compiled_Map_Limit;
+    inflateEnd(&z);
+    if (!whole) return std::nullopt;
+    return out;
+}
+
+// A system record of the map-only layout: the system list has no Load of
+// its own, so its values are read here in the order the system writes them.
+void Read_System(TValue_Reader& R) {
+    Read_String(R); // name
+    Read_LongInt(R); // number
+    Read_LongInt(R); // grid x
+    Read_LongInt(R); // grid y
+    Read_String(R);
+    Read_Byte(R);
+    Read_Boolean(R);
+    Read_String(R);
+    Read_Word(R);
+    Read_Double(R);
+    Read_Double(R);
+    Read_Boolean(R); // player flag
+    TAbilities_Inherent abilities(nullptr, Owner_Kind_Star_System);
+    abilities.Load(R);
+    if (Read_Boolean(R)) {
+        TString_List lines;
+        Read_Strings(R, lines);
+        Read_LongInt(R);
+        Read_LongInt(R);
+        for (int i = 0; i < 4; ++i) Read_Single(R);
+        Read_String(R);
+    }
+    const uint16_t backgrounds = Read_Word(R);
+    for (uint16_t b = 0; b < backgrounds; ++b) {
+        Read_Byte(R);
+        Read_Byte(R);
+        Read_Byte(R);
+        Read_String(R);
+    }
+}
+
+std::unique_ptr<TSpace_Object> New_Object(uint8_t Type) {
+    switch (Type) {
+    case Object_Type_Star: return std::make_unique<TStar>();
+    case Object_Type_Warp_Point: return std::make_unique<TWarp_Point>();
+    case Object_Type_Storm: return std::make_unique<TStorm>();
+    case Object_Type_Planet: return std::make_unique<TPlanet>();
+    case Object_Type_Asteroids: return std::make_unique<TAsteroids>();
+    default: return nullptr;
+    }
+}
+
+bool Read_Map(TValue_Reader& R) {
+    Decrypt_Start_Read(R, true);
+    Load_Version = Read_String(R);
+    // Counts come from the stream: each entry is read before the next, so
+    // a huge count ends at the stream's end instead of allocating by it.
+    const int32_t systems = Read_LongInt(R);
+    if (systems < 0) return false;
+    for (int32_t i = 0; i < systems; ++i) Read_System(R);
+    TLongintList marked;
+    Read_LongIntList(R, marked);
+    Read_LongInt(R); // object count
+    Read_LongInt(R); // last ID
+    TLongintList ids;
+    Read_LongIntList(R, ids);
+    const int32_t stellar = Read_LongInt(R);
+    if (stellar < 0) return false;
+    for (int32_t i = 0; i < stellar; ++i) {
+        const std::unique_ptr<TSpace_Object> object = New_Object(Read_Byte(R));
+        if (!object || !object->Load(R, false)) return false;
+        object->After_Load();
+    }
+    return R.At_End();
+}
+
+} // namespace
+
+bool Fuzz_Read_Compiled_Map(const uint8_t* Data, size_t Size) {
+    std::optional<std::vector<uint8_t>> stream = Inflate(Data, Size);
+    return stream && Fuzz_Read_Compiled_Stream(std::move(*stream));
+}
+
+bool Fuzz_Read_Compiled_Stream(std::vector<uint8_t> Stream) {
+    TEncrypt_State_Guard guard;
+    const std::string saved_version = Load_Version;
+    TValue_Reader reader(std::move(Stream));
+    bool whole = false;
+    try {
+        whole = Read_Map(reader);
+    } catch (const EStarhold_Error&) {
+    }
+    Load_Version = saved_version;
+    return whole;
+}
