@@ -82,6 +82,7 @@ template <class TBody> int Run_In_Child(rlim_t Address_Space, rlim_t File_Size, 
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+#ifndef STARHOLD_ASAN
 // This process's address space now, in bytes.
 rlim_t Address_Space_In_Use() {
     std::ifstream statm("/proc/self/statm");
@@ -89,6 +90,7 @@ rlim_t Address_Space_In_Use() {
     statm >> pages;
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }
+#endif
 
 } // namespace
 
