@@ -10,7 +10,8 @@
 // version (Load_Version).
 inline constexpr const char* Compiled_Map_Version = "1.57";
 
-// Writes the compiled map to File_Name through Save_Stream_To_File, so a
+// Writes the compiled map into File_Name as its values are made (a
+// TStream_File: a temporary file renamed over the target when whole), so a
 // failure never leaves a truncated file or loses an earlier one. False for an
 // empty name (silently), a missing system or space-object list, and any
 // failure while building or writing; unless Silent, a failure is then shown
