@@ -4,6 +4,7 @@
 #include "Encrypt.h"
 #include "Errors.h"
 #include "Global.h"
+#include "Inflate_Stream.h"
 #include "Io.h"
 #include "Lists_LongIntList.h"
 #include "SpaceObject_Asteroids.h"
@@ -12,36 +13,11 @@
 #include "SpaceObject_Storm.h"
 #include "SpaceObject_WarpPoint.h"
 
-#include <zlib.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace {
-
-// The whole zlib stream, or nothing when it is damaged, has bytes after its
-// end or inflates beyond the limit.
-std::optional<std::vector<uint8_t>> Inflate(const uint8_t* Data, size_t Size) {
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) return std::nullopt;
-    std::vector<uint8_t> out;
-    z.next_in = const_cast<Bytef*>(Data);
-    z.avail_in = static_cast<uInt>(Size);
-    int rc = Z_OK;
-    while (rc == Z_OK && out.size() < Fuzz_Compiled_Map_Limit) {
-        uint8_t chunk[65536];
-        z.next_out = chunk;
-        z.avail_out = sizeof chunk;
-        rc = inflate(&z, Z_NO_FLUSH);
-        out.insert(out.end(), chunk, chunk + (sizeof chunk - z.avail_out));
-    }
-    const bool whole =
-        rc == Z_STREAM_END && z.avail_in == 0 && out.size() <= Fuzz_Compiled_Map_Limit;
-    inflateEnd(&z);
-    if (!whole) return std::nullopt;
-    return out;
-}
 
 // A system record of the map-only layout: the system list has no Load of
 // its own, so its values are read here in the order the system writes them.
@@ -115,7 +91,7 @@ bool Read_Map(TValue_Reader& R) {
 } // namespace
 
 bool Fuzz_Read_Compiled_Map(const uint8_t* Data, size_t Size) {
-    std::optional<std::vector<uint8_t>> stream = Inflate(Data, Size);
+    std::optional<std::vector<uint8_t>> stream = Inflate_Stream(Data, Size, Fuzz_Compiled_Map_Limit);
     return stream && Fuzz_Read_Compiled_Stream(std::move(*stream));
 }
 

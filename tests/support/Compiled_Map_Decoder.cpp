@@ -2,9 +2,8 @@
 
 #include "Encrypt.h"
 #include "Global.h"
+#include "Inflate_Stream.h"
 #include "Io.h"
-
-#include <zlib.h>
 
 #include <fstream>
 #include <iterator>
@@ -130,24 +129,9 @@ std::vector<uint8_t> Inflate_File(const std::string& File_Name) {
     if (!in) throw std::runtime_error("cannot open " + File_Name);
     const std::vector<uint8_t> packed((std::istreambuf_iterator<char>(in)),
                                       std::istreambuf_iterator<char>());
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) throw std::runtime_error("inflateInit");
-    std::vector<uint8_t> out;
-    z.next_in = const_cast<Bytef*>(packed.data());
-    z.avail_in = static_cast<uInt>(packed.size());
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        uint8_t chunk[65536];
-        z.next_out = chunk;
-        z.avail_out = sizeof chunk;
-        rc = inflate(&z, Z_NO_FLUSH);
-        out.insert(out.end(), chunk, chunk + (sizeof chunk - z.avail_out));
-        if (rc == Z_BUF_ERROR && z.avail_in == 0) break;
-    }
-    const bool whole = rc == Z_STREAM_END && z.avail_in == 0;
-    inflateEnd(&z);
-    if (!whole) throw std::runtime_error(File_Name + " is not one whole zlib stream");
-    return out;
+    std::optional<std::vector<uint8_t>> out = Inflate_Stream(packed.data(), packed.size());
+    if (!out) throw std::runtime_error(File_Name + " is not one whole zlib stream");
+    return std::move(*out);
 }
 
 TDecoded_Map Decode_Compiled_Map(const std::string& File_Name) {

@@ -6,6 +6,8 @@
 //
 // Prints "<median seconds> <stream bytes> <compressed bytes>".
 
+#include "Inflate_Stream.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -14,26 +16,10 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace {
-
-bool Inflate_All(const std::vector<unsigned char>& In, std::vector<unsigned char>& Out) {
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) return false;
-    z.next_in = const_cast<unsigned char*>(In.data());
-    z.avail_in = static_cast<uInt>(In.size());
-    unsigned char chunk[1 << 16];
-    int result = Z_OK;
-    while (result == Z_OK) {
-        z.next_out = chunk;
-        z.avail_out = sizeof chunk;
-        result = inflate(&z, Z_NO_FLUSH);
-        Out.insert(Out.end(), chunk, chunk + (sizeof chunk - z.avail_out));
-    }
-    inflateEnd(&z);
-    return result == Z_STREAM_END;
-}
 
 // Deflates into a buffer of the bound's size in one call, the least work
 // zlib can do for the stream.
@@ -55,12 +41,12 @@ int main(int argc, char** argv) {
     const int repetitions = argc == 3 ? std::max(1, std::atoi(argv[2])) : 5;
     std::ifstream file(argv[1], std::ios::binary);
     const std::vector<unsigned char> compiled{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::vector<unsigned char> stream;
     if (!file.good() && !file.eof()) {
         std::cerr << "cannot read " << argv[1] << '\n';
         return 1;
     }
-    if (!Inflate_All(compiled, stream)) {
+    const std::optional<std::vector<unsigned char>> stream = Inflate_Stream(compiled.data(), compiled.size());
+    if (!stream) {
         std::cerr << argv[1] << " is no complete zlib stream\n";
         return 1;
     }
@@ -69,7 +55,7 @@ int main(int argc, char** argv) {
     size_t compressed = 0;
     for (int r = 0; r < repetitions; ++r) {
         const auto start = std::chrono::steady_clock::now();
-        compressed = Deflate_Once(stream, out);
+        compressed = Deflate_Once(*stream, out);
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (compressed == 0) {
             std::cerr << "deflate failed\n";
@@ -77,6 +63,6 @@ int main(int argc, char** argv) {
         }
     }
     std::sort(seconds.begin(), seconds.end());
-    std::cout << seconds[seconds.size() / 2] << ' ' << stream.size() << ' ' << compressed << '\n';
+    std::cout << seconds[seconds.size() / 2] << ' ' << stream->size() << ' ' << compressed << '\n';
     return 0;
 }
