@@ -29,6 +29,12 @@ template <std::integral T> T Checked_Mul(T a, T b) {
     return r;
 }
 
+// V itself when it is finite; infinity or NaN raises the range error.
+inline double Checked_Finite(double v) {
+    if (!std::isfinite(v)) throw ERange_Error();
+    return v;
+}
+
 // Narrows V to T; a value outside T's range raises the range error.
 template <std::integral T, std::integral U> T Range_Cast(U v) {
     if (!std::in_range<T>(v)) throw ERange_Error();

@@ -33,12 +33,6 @@ template <typename V> bool Is_Number(const V& Value) {
     return Value.Value_Kind == Formula_Kind_Long || Value.Value_Kind == Formula_Kind_Real;
 }
 
-// A floating-point error ends the function (the caller turns it into the long 0).
-double Finite(double V) {
-    if (!std::isfinite(V)) throw ERange_Error();
-    return V;
-}
-
 // quotient first, then times 100, toward zero
 int32_t Percent(double Part, double Whole) { return Checked_Trunc<int32_t>(Part / Whole * 100.0); }
 
@@ -112,12 +106,12 @@ template <typename V> V Compute(uint16_t Id, const V& P1, const V& P2, const V& 
     case 6:
         if (P1.Value_Kind == Formula_Kind_Long) return P1;
         return V::Long(Is_Number(P1) ? Checked_Round<int32_t>(P1.Value_Real) : 0);
-    case 7: return V::Real(Finite(std::exp(P1.As_Double())));
-    case 8: return V::Real(Finite(std::log(P1.As_Double())));
+    case 7: return V::Real(Checked_Finite(std::exp(P1.As_Double())));
+    case 8: return V::Real(Checked_Finite(std::log(P1.As_Double())));
     case 9: return V::Real(std::numbers::pi);
-    case 10: return V::Real(Finite(std::pow(P1.As_Double(), P2.As_Double())));
-    case 11: return V::Real(Finite(P1.As_Double() * P1.As_Double()));
-    case 12: return V::Real(Finite(std::sqrt(P1.As_Double())));
+    case 10: return V::Real(Checked_Finite(std::pow(P1.As_Double(), P2.As_Double())));
+    case 11: return V::Real(Checked_Finite(P1.As_Double() * P1.As_Double()));
+    case 12: return V::Real(Checked_Finite(std::sqrt(P1.As_Double())));
     case 13: return P1.Value_Long == 1 ? P2 : P3;
     default: return V::Long(0);
     }
@@ -172,7 +166,7 @@ TValue Execute(uint16_t Id, const TFormula_Object_Pointers& O, const TValue& P1,
     case 40:
         if (Both_Long(P1, P2))
             return TValue::Long(Random_Integer_In_Range(P1.Value_Long, P2.Value_Long));
-        return TValue::Real(Finite(Random_Double_Between(P1.As_Double(), P2.As_Double())));
+        return TValue::Real(Checked_Finite(Random_Double_Between(P1.As_Double(), P2.As_Double())));
     case 41: {
         const auto name = W.Native_Physical_Type_Name(O);
         return TValue::Boolean(name && Same_Text(*name, P1.Value_String));

@@ -6,7 +6,13 @@
 
 namespace {
 const TFormula_Object_Pointers No_Objects;
-}
+
+// What was set belongs to one evaluation, also one that raises.
+struct TVariables_Clearer {
+    TFormula_Variable_List& Variables;
+    ~TVariables_Clearer() { Variables.Clear(); }
+};
+} // namespace
 
 TFormula_Line::TFormula_Line() = default;
 TFormula_Line::~TFormula_Line() = default;
@@ -99,16 +105,31 @@ int32_t TFormula_Line::Find_Variable_Slot(std::string_view Name) const {
     return Variables.Slot_Of(Name);
 }
 
-void TFormula_Line::Set_Variable_Slot(int32_t Slot, int32_t Value) {
-    if (Slot != -1) Variables.Set(Slot, Value);
-}
-
 void TFormula_Line::Clear_Variables() { Variables.Clear(); }
 
 void TFormula_Line::Clear_Objects() { Objects.reset(); }
 
 TFormula_Number TFormula_Line::Evaluate_Number() {
+    // The usual evaluation first: a closed program with every variable set.
+    if (Program && Program->Has_Typed_Form() && !Objects && !Debug_Flags[6]) {
+        if (const TFormula_Number value = Program->Run_Typed(Variables);
+            value.Value_Kind != Formula_Kind_None) {
+            Variables.Clear();
+            return value;
+        }
+    }
+    return Evaluate_Number_General();
+}
+
+TFormula_Number TFormula_Line::Evaluate_Number_General() {
     if (!Program || !Program->Gives_Numbers() || Debug_Flags[6]) return Evaluate_Traced();
+    if (Program->Is_Closed()) {
+        // Nothing in the program can evaluate this line again, so it reads
+        // what was set in place, and no guard or own stack is needed.
+        if (Objects) Return_Objects(std::move(Objects)); // consumed, though unread
+        const TVariables_Clearer clear_after{Variables};
+        return Program->Run_Closed(Variables, Number_Stack);
+    }
     std::unique_ptr<TFormula_Object_Pointers> objects = Take_Objects();
     // What was set belongs to this evaluation even when it is refused.
     if (Nesting >= Max_Formula_Nesting) Variables.Clear();
@@ -156,26 +177,35 @@ TFormula_Value TFormula_Line::Evaluate_Traced() {
     return Evaluate_Value();
 }
 
+// Out of line, so that the evaluations that do not trace carry no text.
 void TFormula_Line::Trace_Result(const std::string& Text) const {
-    if (Debug_Flags[6]) Write_Debug_Log(7, "  Result = " + Text);
+    Write_Debug_Log(7, "  Result = " + Text);
+}
+
+void TFormula_Line::Trace_Real_Result(double Result) const {
+    Trace_Result(Formula_Value_To_Text(TFormula_Value::Real(Result)));
+}
+
+void TFormula_Line::Trace_Boolean_Result(bool Result) const {
+    Trace_Result(Get_Boolean_Text(Result));
 }
 
 double TFormula_Line::Evaluate_As_Real() {
     const TFormula_Number v = Evaluate_Number();
     const double result =
         v.Value_Kind == Formula_Kind_Long ? static_cast<double>(v.Value_Long) : v.Value_Real;
-    if (Debug_Flags[6]) Trace_Result(Formula_Value_To_Text(TFormula_Value::Real(result)));
+    if (Debug_Flags[6]) Trace_Real_Result(result);
     return result;
 }
 
 std::string TFormula_Line::Evaluate_As_String() {
     TFormula_Value v = Evaluate_Traced();
-    if (Debug_Flags[6]) Trace_Result(Formula_Value_To_Text(TFormula_Value::String(v.Value_String)));
+    if (Debug_Flags[6]) Trace_Result(v.Value_String);
     return std::move(v.Value_String);
 }
 
 bool TFormula_Line::Evaluate_As_Boolean() {
     const bool result = Evaluate_Number().Value_Long != 0;
-    if (Debug_Flags[6]) Trace_Result(Get_Boolean_Text(result));
+    if (Debug_Flags[6]) Trace_Boolean_Result(result);
     return result;
 }

@@ -72,7 +72,9 @@ public:
     // does nothing). A slot stays valid until the next Parse or Clear; any
     // other slot raises ERange_Error.
     int32_t Find_Variable_Slot(std::string_view Name) const;
-    void Set_Variable_Slot(int32_t Slot, int32_t Value);
+    void Set_Variable_Slot(int32_t Slot, int32_t Value) {
+        if (Slot != -1) Variables.Set(Slot, Value);
+    }
     void Clear_Variables();
     void Clear_Objects();
 
@@ -103,7 +105,10 @@ private:
     // can, else as Evaluate_Traced.
     TFormula_Number Evaluate_Number();
     TFormula_Value Evaluate_Traced();
+    TFormula_Number Evaluate_Number_General();
     void Trace_Result(const std::string& Text) const;
+    void Trace_Real_Result(double Result) const;
+    void Trace_Boolean_Result(bool Result) const;
 
     std::unique_ptr<TFormula_Block> Block;
     // The parsed words flattened for evaluation; empty while Block is not

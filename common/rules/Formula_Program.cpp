@@ -54,7 +54,10 @@ TFormula_Program::TFormula_Program(const TFormula_Block& Block,
             reads_constant &&
             Constants[static_cast<size_t>(i.Constant)].Value_Kind == Formula_Kind_String;
         if (text_constant || (i.Op == TOp::Call && Builtin_Makes_Text(i.Arg))) Numbers_Only = false;
+        if (i.Op == TOp::Call && !Builtin_Depends_On_Parameters_Only(i.Arg)) Closed = false;
     }
+    Closed = Closed && Numbers_Only;
+    if (Closed) Typed = TFormula_Typed_Program::Build(Code, Constants, Variable_Count);
 }
 
 void TFormula_Program::Emit(TInstruction I, int Stack_Change) {
@@ -83,10 +86,11 @@ void TFormula_Program::Fold_From(size_t Start) {
     if (Code.size() - Start < 2) return;
     for (size_t i = Start; i < Code.size(); ++i)
         if (!Is_Fixed(Code[i])) return;
-    std::vector<TFormula_Value> frame(static_cast<size_t>(Variable_Count + Max_Depth + 1));
+    // Fixed code reads no variable.
+    std::vector<TFormula_Value> stack(static_cast<size_t>(Max_Depth + 1));
     TFormula_Value value;
     try {
-        value = Execute(Start, Code.size(), frame.data(), TFormula_Object_Pointers());
+        value = Execute(Start, Code.size(), stack.data(), stack.data(), TFormula_Object_Pointers());
     } catch (const EStarhold_Error&) {
         return; // kept, so that it raises at every evaluation
     }
@@ -177,17 +181,16 @@ void TFormula_Program::Compile_Block(const TFormula_Block& Block,
     Fold_From(block_start);
 }
 
-template <typename V>
-V TFormula_Program::Execute(size_t Begin, size_t End, V* Frame,
+template <typename V, typename Vars>
+V TFormula_Program::Execute(size_t Begin, size_t End, const Vars& variables, V* Stack,
                             const TFormula_Object_Pointers& Objects) const {
-    const V* variables = Frame;
     const auto constant = [this](const TInstruction& I) -> const V& {
         return Constants[static_cast<size_t>(I.Constant)];
     };
-    // The value on top is kept apart from those below it, which follow the
-    // variables; the first place below holds no value.
+    // The value on top is kept apart from those below it; the first place
+    // below holds no value.
     V top{};
-    V* below = Frame + Variable_Count;
+    V* below = Stack;
     const auto push = [&](const V& Value) {
         *below++ = std::move(top);
         top = Value;
@@ -252,7 +255,8 @@ V TFormula_Program::Execute(size_t Begin, size_t End, V* Frame,
 template <typename V>
 V TFormula_Program::Run_On(TFormula_Variable_List& Variables,
                             const TFormula_Object_Pointers& Objects, std::vector<V>& Room) const {
-    // One more than the deepest stack: the place that holds no value.
+    // The variables' values by slot, then one more than the deepest stack:
+    // the place that holds no value.
     const size_t size = static_cast<size_t>(Variable_Count + Max_Depth + 1);
     if (Room.size() < size) Room.resize(size);
     for (size_t i = 0; i < static_cast<size_t>(Variable_Count); ++i) {
@@ -262,7 +266,7 @@ V TFormula_Program::Run_On(TFormula_Variable_List& Variables,
             Room[i] = Variables.Value(i);
     }
     Variables.Clear();
-    return Execute(0, Code.size(), Room.data(), Objects);
+    return Execute(0, Code.size(), Room.data(), Room.data() + Variable_Count, Objects);
 }
 
 TFormula_Number TFormula_Program::Run_Number(TFormula_Variable_List& Variables,
@@ -275,4 +279,23 @@ TFormula_Value TFormula_Program::Run_Value(TFormula_Variable_List& Variables,
                                            const TFormula_Object_Pointers& Objects,
                                            std::vector<TFormula_Value>& Room) const {
     return Run_On(Variables, Objects, Room);
+}
+
+namespace {
+const TFormula_Object_Pointers No_Slots; // a closed program reads none
+
+// Reads a variable slot straight from the list that holds what was set.
+struct TVariable_Reader {
+    const TFormula_Variable_List& Variables;
+    TFormula_Number operator[](int32_t Slot) const {
+        return Variables.Value(static_cast<size_t>(Slot));
+    }
+};
+} // namespace
+
+TFormula_Number TFormula_Program::Run_Closed(const TFormula_Variable_List& Variables,
+                                             std::vector<TFormula_Number>& Room) const {
+    const size_t size = static_cast<size_t>(Max_Depth + 1);
+    if (Room.size() < size) Room.resize(size);
+    return Execute(0, Code.size(), TVariable_Reader{Variables}, Room.data(), No_Slots);
 }

@@ -10,11 +10,14 @@
 // in, so that it raises at every evaluation as before. A program in which no
 // value can be a string runs on plain numbers (Run_Number).
 
+#include "Formula_Instruction.h"
 #include "Formula_Object_Pointers.h"
+#include "Formula_Typed_Program.h"
 #include "Formula_Value.h"
 #include "Formula_Variable_List.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,14 @@ public:
     // True when no value of the program can be a string: Run_Number may
     // then be used.
     bool Gives_Numbers() const { return Numbers_Only; }
+    // True when the program gives numbers, reads no object slot and calls
+    // only built-ins that compute from their parameters: nothing in it can
+    // start another evaluation, so it may read the variables where they
+    // were set, and Run_Closed may be used.
+    bool Is_Closed() const { return Closed; }
+    // True when a closed program also has its typed form (see
+    // Formula_Typed_Program.h): Run_Typed may then be tried first.
+    bool Has_Typed_Form() const { return Typed != nullptr; }
 
     // Evaluate with the values set in Variables, which the run takes: the
     // list is cleared before anything is evaluated, so an evaluation started
@@ -43,29 +54,20 @@ public:
     TFormula_Value Run_Value(TFormula_Variable_List& Variables,
                              const TFormula_Object_Pointers& Objects,
                              std::vector<TFormula_Value>& Room) const;
+    // Requires Has_Typed_Form(): what Run_Closed gives, by the typed form;
+    // a value of kind Formula_Kind_None when that form gives up (see
+    // Formula_Typed_Program.h).
+    TFormula_Number Run_Typed(const TFormula_Variable_List& Variables) const {
+        return Typed->Run(Variables);
+    }
+    // Requires Is_Closed(): what Run_Number gives, read from Variables in
+    // place; Variables is left as it is, for the caller to clear.
+    TFormula_Number Run_Closed(const TFormula_Variable_List& Variables,
+                               std::vector<TFormula_Number>& Room) const;
 
 private:
-    // Operator Arg, constant Constants[Constant], variable of slot Slot.
-    enum class TOp : uint8_t {
-        Push_Zero,                    // the long 0 a block starts from
-        Push_Constant,                // the constant
-        Push_Variable,                // the variable, the real 0 when not set
-        Apply,                        // the operator to the value below the top and the top
-        Apply_Constant,               // top := top op constant
-        Apply_Variable,               // top := top op variable
-        Constant_Apply,               // top := constant op top
-        Push_Variable_Apply_Constant, // variable op constant
-        Push_Constant_Apply_Variable, // constant op variable
-        Replace,                      // the top replaces the value below it
-        Call,                         // built-in Arg with the top Count values as parameters
-    };
-    struct TInstruction {
-        TOp Op;
-        uint8_t Count = 0;
-        uint16_t Arg = 0;
-        int32_t Constant = 0;
-        int32_t Slot = 0;
-    };
+    using TOp = TFormula_Op;
+    using TInstruction = TFormula_Instruction;
 
     void Compile_Block(const TFormula_Block& Block, const std::vector<std::string>& Names);
     void Emit(TInstruction I, int Stack_Change);
@@ -77,13 +79,14 @@ private:
     // when it is the same at every evaluation and raises no error.
     void Fold_From(size_t Start);
     bool Is_Fixed(const TInstruction& I) const;
-    // Runs Code[Begin, End) on Frame: the variables' values by slot, then
-    // room for Max_Depth + 1 values. Returns the value on top.
     template <typename V>
     V Run_On(TFormula_Variable_List& Variables, const TFormula_Object_Pointers& Objects,
               std::vector<V>& Room) const;
-    template <typename V>
-    V Execute(size_t Begin, size_t End, V* Frame, const TFormula_Object_Pointers& Objects) const;
+    // Runs Code[Begin, End) reading variable slot s as Variables[s], on
+    // Stack: room for Max_Depth + 1 values. Returns the value on top.
+    template <typename V, typename Vars>
+    V Execute(size_t Begin, size_t End, const Vars& Variables, V* Stack,
+              const TFormula_Object_Pointers& Objects) const;
 
     std::vector<TInstruction> Code;
     std::vector<TFormula_Value> Constants;
@@ -91,4 +94,6 @@ private:
     int32_t Depth = 0;
     int32_t Max_Depth = 0;
     bool Numbers_Only = true;
+    bool Closed = true;
+    std::unique_ptr<TFormula_Typed_Program> Typed;
 };

@@ -32,11 +32,6 @@ int Formula_Operator_Level(uint16_t Code) {
 
 namespace {
 
-double Finite(double V) {
-    if (!std::isfinite(V)) throw ERange_Error();
-    return V;
-}
-
 template <typename V> constexpr bool Has_Text = std::is_same_v<V, TFormula_Value>;
 
 // The result keeps the left operand's kind, whatever it is.
@@ -60,11 +55,6 @@ int32_t Whole_Power(int32_t Base, int32_t Exponent) {
         if (!std::in_range<int32_t>(result)) throw ERange_Error();
     }
     return static_cast<int32_t>(result);
-}
-
-int32_t Long_Power(int32_t Base, int32_t Exponent) {
-    if (Exponent >= 0) return Whole_Power(Base, Exponent);
-    return Checked_Trunc<int32_t>(std::pow(static_cast<double>(Base), Exponent));
 }
 
 // Neither operand is real: the result keeps the left operand's kind.
@@ -93,7 +83,7 @@ template <typename V> void Apply_Whole(uint16_t Code, V& Left, const V& Right) {
                            : 0.0);
         return;
     case Formula_Op_Power:
-        Set_Long(Left, long_left ? Long_Power(Left.Value_Long, Right.Value_Long) : 0);
+        Set_Long(Left, long_left ? Formula_Long_Power(Left.Value_Long, Right.Value_Long) : 0);
         return;
     }
 }
@@ -102,11 +92,11 @@ template <typename V> void Apply_Real(uint16_t Code, V& Left, const V& Right) {
     const double l = Left.As_Double(), r = Right.As_Double();
     double result = 0.0;
     switch (Code) {
-    case Formula_Op_Add: result = Finite(l + r); break;
-    case Formula_Op_Subtract: result = Finite(l - r); break;
-    case Formula_Op_Multiply: result = Finite(l * r); break;
-    case Formula_Op_Divide: result = r == 0.0 ? 0.0 : Finite(l / r); break;
-    case Formula_Op_Power: result = Finite(std::pow(l, r)); break;
+    case Formula_Op_Add: result = Checked_Finite(l + r); break;
+    case Formula_Op_Subtract: result = Checked_Finite(l - r); break;
+    case Formula_Op_Multiply: result = Checked_Finite(l * r); break;
+    case Formula_Op_Divide: result = r == 0.0 ? 0.0 : Checked_Finite(l / r); break;
+    case Formula_Op_Power: result = Checked_Finite(std::pow(l, r)); break;
     }
     Left.Set_Real(result);
 }
@@ -158,6 +148,11 @@ template <typename V> void Apply(uint16_t Code, V& Left, const V& Right) {
 }
 
 } // namespace
+
+int32_t Formula_Long_Power(int32_t Base, int32_t Exponent) {
+    if (Exponent >= 0) return Whole_Power(Base, Exponent);
+    return Checked_Trunc<int32_t>(std::pow(static_cast<double>(Base), Exponent));
+}
 
 void Apply_Formula_Operator(uint16_t Code, TFormula_Value& Left, const TFormula_Value& Right) {
     Apply(Code, Left, Right);

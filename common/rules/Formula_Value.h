@@ -101,6 +101,10 @@ std::string Formula_Value_To_Text(const TFormula_Value& Value);
 // ("*" "/"), 3 ("+" "-"), 4 (comparisons), 5 (logic); 0 for any other code.
 int Formula_Operator_Level(uint16_t Code);
 
+// The long "^": Trunc(Power(Base, Exponent)); a result outside the 32-bit
+// range raises ERange_Error.
+int32_t Formula_Long_Power(int32_t Base, int32_t Exponent);
+
 // Applies operator Code (1..15) to the running value Left (which receives the
 // result) and the operand Right. Long "+", "-", "*" that overflow raise
 // EInt_Overflow; a long "^" outside the 32-bit range and a real result that is

@@ -1,6 +1,5 @@
 #include "Formula_Variable_List.h"
 
-#include "Checked_Math.h"
 #include "Text_Helpers.h"
 
 #include <algorithm>
@@ -15,11 +14,6 @@ int32_t TFormula_Variable_List::Slot_Of(std::string_view Name) const {
     for (size_t i = 0; i < Variable_Names.size(); ++i)
         if (Same_Text(Variable_Names[i], Name)) return static_cast<int32_t>(i);
     return -1;
-}
-
-void TFormula_Variable_List::Set(int32_t Slot, int32_t Value) {
-    Entries[static_cast<size_t>(Range_Check(Slot, int32_t{0}, Count() - 1))] = {Value, true};
-    Any_Set = true;
 }
 
 void TFormula_Variable_List::Set(std::string_view Name, int32_t Value) {

@@ -5,6 +5,7 @@
 // may find a slot once and then set the variable by it. A variable not set
 // reads as the real 0.
 
+#include "Checked_Math.h"
 #include "Formula_Value.h"
 
 #include <cstdint>
@@ -23,7 +24,10 @@ public:
     // has no such variable.
     int32_t Slot_Of(std::string_view Name) const;
     // Slot outside 0..Count-1 raises ERange_Error.
-    void Set(int32_t Slot, int32_t Value);
+    void Set(int32_t Slot, int32_t Value) {
+        Entries[static_cast<size_t>(Range_Check(Slot, int32_t{0}, Count() - 1))] = {Value, true};
+        Any_Set = true;
+    }
     // Sets the variable named Name ignoring case as a long; nothing when the
     // formula has no such variable (it could not be read).
     void Set(std::string_view Name, int32_t Value);
@@ -39,6 +43,12 @@ public:
     TFormula_Number Value(size_t Slot) const {
         const TEntry& entry = Entries[Slot];
         return entry.Is_Set ? TFormula_Number::Long(entry.Value) : TFormula_Number::Real(0.0);
+    }
+    // Whether slot Slot (0..Count-1) is set; Value receives what was set.
+    bool Get_Set(size_t Slot, int32_t& Value) const {
+        const TEntry& entry = Entries[Slot];
+        Value = entry.Value;
+        return entry.Is_Set;
     }
     // The value of the variable named exactly Name (lower case); the real 0
     // when it is not set or not a variable of the formula.
