@@ -26,12 +26,15 @@ struct TBench_Formula {
     const char* Muparser; // the same expression for muparser
 };
 
-constexpr std::array<TBench_Formula, 5> Formulas = {{
+constexpr std::array<TBench_Formula, 7> Formulas = {{
     {"1,000 + [level] * 250", "1000 + level * 250"},
     {"500 * [level] ^ 2", "500 * level ^ 2"},
     {"Min(10 * [level], 50)", "min(10 * level, 50)"},
     {"Max(5, [level] * 15 - 5) + [size] / 2", "max(5, level * 15 - 5) + size / 2"},
     {"If([level] > 3, 8, 4 + [level])", "level > 3 ? 8 : 4 + level"},
+    // The cost of a call itself, and of one operator on top of it.
+    {"[level]", "level"},
+    {"[level] * 250", "level * 250"},
 }};
 
 void Load_Text_Table() {
