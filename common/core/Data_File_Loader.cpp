@@ -21,9 +21,7 @@ void TData_File_Callbacks::Report_Bad_Value_Extra(const std::string& Value,
     Loader->Report_Bad_Value_Extra(Value, Field, Extra);
 }
 
-TData_File_Loader::TData_File_Loader(std::string File_Name_) : File_Name(std::move(File_Name_)) {
-    Values.reserve(1000);
-}
+TData_File_Loader::TData_File_Loader(std::string File_Name_) : File_Name(std::move(File_Name_)) {}
 
 void TData_File_Loader::Add_Error(const std::string& Text) {
     if (Errors.size() >= Max_Error_Lines || Error_Text_Size + Text.size() > Max_Error_Text)
@@ -43,7 +41,7 @@ void TData_File_Loader::Load() {
         do {
             ++Record_Number;
             Record_Name.clear();
-            found = parser.Read_Record(Names, Values);
+            found = parser.Read_Record(Record);
             if (found) Process_Record(Record_Number);
         } while (!parser.At_End() && found);
         After_Load();
@@ -58,9 +56,9 @@ std::string TData_File_Loader::Record_Label() const {
 }
 
 bool TData_File_Loader::Find_Field(const std::string& Name, std::string& Value, bool Report) {
-    const auto it = Names.find(std::string_view(Name));
-    if (it != Names.end()) {
-        Value = Values[static_cast<size_t>(it->second)];
+    std::string_view found;
+    if (Record.Find(Name, found)) {
+        Value.assign(found);
         return true;
     }
     Value.clear();

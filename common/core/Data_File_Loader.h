@@ -70,8 +70,7 @@ protected:
     std::string File_Name;
     int32_t Record_Number = 0;
     TString_List Errors;
-    TField_Names Names;
-    TString_List Values;
+    TData_Record Record;
     std::string Record_Name;
 
 private:

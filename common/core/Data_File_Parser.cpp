@@ -14,16 +14,6 @@ bool Contains(std::string_view line, std::string_view what) {
 constexpr size_t Block_Size = size_t{1} << 16;
 } // namespace
 
-size_t TField_Name_Hash::operator()(std::string_view Name) const {
-    // FNV-1a over the upper-cased characters, so names equal but for case meet.
-    uint64_t h = 14695981039346656037ULL;
-    for (const char c : Name) {
-        const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        h = (h ^ static_cast<unsigned char>(u)) * 1099511628211ULL;
-    }
-    return static_cast<size_t>(h);
-}
-
 TData_File_Parser::TData_File_Parser(std::string File_Name_, TString_List& Errors_)
     : File_Name(std::move(File_Name_)), Path(Resolve_Path(File_Name)), Errors(Errors_) {
     std::error_code ec;
@@ -106,43 +96,41 @@ void TData_File_Parser::Find_Begin() {
     }
 }
 
-void TData_File_Parser::Read_Line() {
+TData_File_Parser::TLine_Kind TData_File_Parser::Read_Line(std::string_view& Name,
+                                                          std::string_view& Value) {
     std::string_view line;
     if (!Next_Text_Line(line)) {
         End_Reached = true;
-        return;
+        return TLine_Kind::End;
     }
-    Current_Line.assign(line);
     ++Next_Line;
     if (Contains(line, "*END*")) {
         End_Reached = true;
-        return;
+        return TLine_Kind::End;
     }
     const size_t p = line.find(":=");
     if (p != std::string_view::npos) {
-        Field_Name = Trim_Text(line.substr(0, p));
-        Field_Value = Trim_Text(line.substr(p + 2));
-    } else if (Contains(line, "//")) {
-        Field_Name = "//";
-        Field_Value.clear();
-    } else {
-        Field_Name.clear();
-        Field_Value.clear();
+        Name = Trim_View(line.substr(0, p));
+        Value = Trim_View(line.substr(p + 2));
+        // A field without a name ends the record like any other line; one
+        // named "//" is a comment.
+        if (Name.empty()) return TLine_Kind::Other;
+        return Name == "//" ? TLine_Kind::Comment : TLine_Kind::Field;
     }
+    return Contains(line, "//") ? TLine_Kind::Comment : TLine_Kind::Other;
 }
 
-bool TData_File_Parser::Read_Record(TField_Names& Names, TString_List& Values) {
-    Names.clear();
-    Values.clear();
-    bool field_read = false;
-    do {
-        Field_Name.clear();
-        if (!End_Reached) Read_Line();
-        if (!Field_Name.empty() && !Same_Text(Field_Name, "//")) {
-            Values.push_back(Field_Value);
-            Names.insert_or_assign(Field_Name, static_cast<int32_t>(Values.size() - 1));
-            field_read = true;
-        }
-    } while (!End_Reached && !(field_read && Field_Name.empty()));
-    return !Names.empty();
+bool TData_File_Parser::Read_Record(TData_Record& Record) {
+    Record.Clear();
+    std::string_view name, value;
+    // Lines before the first field are passed over; after it, the first line
+    // that is neither field nor comment ends the record.
+    while (!End_Reached) {
+        const TLine_Kind kind = Read_Line(name, value);
+        if (kind == TLine_Kind::Field)
+            Record.Add(name, value);
+        else if (kind == TLine_Kind::Other && !Record.Empty())
+            break;
+    }
+    return !Record.Empty();
 }

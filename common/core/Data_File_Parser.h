@@ -4,27 +4,14 @@
 // stops at a line holding "*END*"; a line with ":=" is a field, a line with
 // "//" but no ":=" a comment, and any other line ends a record.
 
+#include "Data_Record.h"
 #include "Text_Helpers.h"
 
 #include <cstdint>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
-
-// Field names compared without regard to case, found by any text without
-// building an upper-cased copy.
-struct TField_Name_Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view Name) const;
-};
-struct TField_Name_Equal {
-    using is_transparent = void;
-    bool operator()(std::string_view A, std::string_view B) const { return Same_Text(A, B); }
-};
-// Field names of one record, as first written, each with the index of its value.
-using TField_Names = std::unordered_map<std::string, int32_t, TField_Name_Hash, TField_Name_Equal>;
 
 class TData_File_Parser {
 public:
@@ -32,21 +19,21 @@ public:
     // cannot be opened or read. "Cannot find *BEGIN*" goes to Errors.
     TData_File_Parser(std::string File_Name, TString_List& Errors);
 
-    // Reads the next record; False when no field was left. A read failure
-    // raises EFile_Error.
-    bool Read_Record(TField_Names& Names, TString_List& Values);
+    // Reads the next record into Record (cleared first); False when no field
+    // was left. A read failure raises EFile_Error.
+    bool Read_Record(TData_Record& Record);
     bool At_End() const { return End_Reached; }
 
     std::string File_Name;
     bool End_Reached = false;
-    std::string Current_Line;
-    std::string Field_Name;
-    std::string Field_Value;
     int32_t Next_Line = 1;
 
 private:
+    enum class TLine_Kind { Field, Comment, Other, End };
     void Find_Begin();
-    void Read_Line();
+    // The next line's kind; a field's trimmed name and value hold until the
+    // next read.
+    TLine_Kind Read_Line(std::string_view& Name, std::string_view& Value);
     // The file's next line without its end (CR, LF or the pair); False past
     // the last. The view holds until the next call.
     bool Next_Text_Line(std::string_view& Line);

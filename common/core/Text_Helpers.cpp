@@ -38,12 +38,14 @@ int32_t Find_Text(std::string_view Sub, std::string_view S) {
     return p == std::string_view::npos ? 0 : Range_Cast<int32_t>(p + 1);
 }
 
-std::string Trim_Text(std::string_view S) {
+std::string_view Trim_View(std::string_view S) {
     size_t b = 0, e = S.size();
     while (b < e && Is_Blank_Or_Control(S[b])) ++b;
     while (e > b && Is_Blank_Or_Control(S[e - 1])) --e;
-    return std::string(S.substr(b, e - b));
+    return S.substr(b, e - b);
 }
+
+std::string Trim_Text(std::string_view S) { return std::string(Trim_View(S)); }
 
 int Compare_Text(std::string_view A, std::string_view B) {
     const size_t n = std::min(A.size(), B.size());

@@ -16,6 +16,8 @@ using TString_List = std::vector<std::string>;
 int32_t Find_Text(std::string_view Sub, std::string_view S);
 // S without leading and trailing blanks and control characters (codes 0..32).
 std::string Trim_Text(std::string_view S);
+// The same part of S, without a copy.
+std::string_view Trim_View(std::string_view S);
 // 0 when equal ignoring the case of ASCII letters; otherwise negative or
 // positive by (upper-cased) character order.
 int Compare_Text(std::string_view A, std::string_view B);

@@ -1,0 +1,44 @@
+#pragma once
+// The named fields of one data-file record. Names and values are kept back to
+// back in one text buffer, found through a small open-addressing index that
+// compares names ignoring case; Clear keeps the storage, so reading records
+// one after another allocates only while the largest record so far grows.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TData_Record {
+public:
+    // Forgets every field, keeping the storage for the next record.
+    void Clear();
+    // Adds a field; a name met again (ignoring case) takes the later value.
+    void Add(std::string_view Name, std::string_view Value);
+    // The value of the field named Name ignoring case; False when none. The
+    // view holds until the next Add or Clear.
+    bool Find(std::string_view Name, std::string_view& Value) const;
+    bool Empty() const { return Fields.empty(); }
+
+private:
+    struct TField {
+        size_t Name_At, Name_Size, Value_At, Value_Size;
+        uint64_t Hash;
+    };
+    // The index slot of Name with Hash: its field's slot, or the empty slot
+    // where it would go.
+    size_t Slot_Of(std::string_view Name, uint64_t Hash) const;
+    void Grow_Index();
+    std::string_view Name_Of(const TField& F) const { return {Text.data() + F.Name_At, F.Name_Size}; }
+
+    std::string Text;
+    std::vector<TField> Fields;
+    // Field number per slot, Empty_Slot when unused; the size is a power of
+    // two kept at least twice the number of distinct names.
+    static constexpr uint32_t Empty_Slot = UINT32_MAX;
+    std::vector<uint32_t> Index;
+    // Slots taken by this record, so that Clear resets only those: a huge
+    // record must not make every later small one pay for its index.
+    std::vector<size_t> Taken;
+};
