@@ -53,6 +53,39 @@ constexpr TRule_Row Rule_Rows[] = {
     {1, 2, 185, 186}, {2, 1, 237, 237},
 };
 
+const std::array<int, Ability_Type_Count>& Text_Index_Table() {
+    static const auto table = [] {
+        std::array<int, Ability_Type_Count> t{};
+        for (const auto& row : Name_Rows)
+            for (int type = row.First; type <= row.Last; ++type)
+                t[static_cast<size_t>(type)] = type + row.Offset;
+        return t;
+    }();
+    return table;
+}
+
+// The type's name as the text table holds it: reading abilities compares a
+// name with every type, and a copy per comparison was most of that cost.
+const std::string& Type_Name(uint16_t Type) {
+    static const std::string none;
+    const int index = Ability_Type_Text_Index(Type);
+    return index == 0 ? none : Main_Text(Abilities_Const_Group, index);
+}
+
+// The first (or last) of First..Last whose name equals Name ignoring case;
+// 0 when none or when Name is empty (some entries have no name).
+template <typename TName_Of>
+int Named(std::string_view Name, int First, int Last, bool Take_Last, TName_Of&& Name_Of) {
+    if (Name.empty()) return 0;
+    int found = 0;
+    for (int i = First; i <= Last; ++i) {
+        if (!Same_Text(Name_Of(i), Name)) continue;
+        found = i;
+        if (!Take_Last) break;
+    }
+    return found;
+}
+
 const std::array<std::pair<uint8_t, uint8_t>, Ability_Type_Count>& Rule_Table() {
     static const auto table = [] {
         std::array<std::pair<uint8_t, uint8_t>, Ability_Type_Count> t{};
@@ -66,9 +99,7 @@ const std::array<std::pair<uint8_t, uint8_t>, Ability_Type_Count>& Rule_Table() 
 } // namespace
 
 int Ability_Type_Text_Index(uint16_t Type) {
-    for (const auto& row : Name_Rows)
-        if (Type >= row.First && Type <= row.Last) return Type + row.Offset;
-    return 0;
+    return Type < Ability_Type_Count ? Text_Index_Table()[Type] : 0;
 }
 
 std::string Get_Ability_Scope_Name(uint8_t Scope) {
@@ -76,16 +107,24 @@ std::string Get_Ability_Scope_Name(uint8_t Scope) {
     return Main_Text(Abilities_Const_Group, Scope);
 }
 
-std::string Get_Ability_Type_Name(uint16_t Type) {
-    const int index = Ability_Type_Text_Index(Type);
-    return index == 0 ? std::string() : Main_Text(Abilities_Const_Group, index);
+std::string Get_Ability_Type_Name(uint16_t Type) { return Type_Name(Type); }
+
+uint16_t Get_Ability_Type_By_Name(std::string_view Name) {
+    return static_cast<uint16_t>(Named(Name, 1, Ability_Type_Count - 1, false, [](int t) -> const std::string& {
+        return Type_Name(static_cast<uint16_t>(t));
+    }));
 }
 
-uint16_t Get_Ability_Type_By_Name(const std::string& Name) {
-    if (Name.empty()) return 0;
-    for (uint16_t type = 1; type < Ability_Type_Count; ++type)
-        if (Same_Text(Get_Ability_Type_Name(type), Name)) return type;
-    return 0;
+uint16_t Get_Last_Ability_Type_By_Name(std::string_view Name) {
+    return static_cast<uint16_t>(Named(Name, 1, Ability_Type_Count - 1, true, [](int t) -> const std::string& {
+        return Type_Name(static_cast<uint16_t>(t));
+    }));
+}
+
+uint8_t Get_Last_Ability_Scope_By_Name(std::string_view Name) {
+    return static_cast<uint8_t>(Named(Name, 1, Ability_Scope_Count, true, [](int s) -> const std::string& {
+        return Main_Text(Abilities_Const_Group, s);
+    }));
 }
 
 bool Is_Scope_In_Category(uint8_t Scope, uint8_t Category) {

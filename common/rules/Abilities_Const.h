@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 constexpr uint16_t Ability_Type_Count = 240; // valid types are 1..239; 0 = none
@@ -37,7 +38,11 @@ std::string Get_Ability_Scope_Name(uint8_t Scope);
 std::string Get_Ability_Type_Name(uint16_t Type);
 // The lowest type 1..239 whose name equals Name ignoring case; 0 when none.
 // An empty name matches no type (the unnamed types would otherwise match it).
-uint16_t Get_Ability_Type_By_Name(const std::string& Name);
+uint16_t Get_Ability_Type_By_Name(std::string_view Name);
+// The highest such type, as an ability field of a data file names its type;
+// the highest scope 1..18 named Name. 0 when none or Name is empty.
+uint16_t Get_Last_Ability_Type_By_Name(std::string_view Name);
+uint8_t Get_Last_Ability_Scope_By_Name(std::string_view Name);
 // Index into text group 4 of the type's name; 0 for a type without a name.
 int Ability_Type_Text_Index(uint16_t Type);
 

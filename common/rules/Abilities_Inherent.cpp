@@ -10,51 +10,68 @@
 #include "Empire_List.h"
 #include "Global.h"
 #include "Io.h"
+#include "Numbered_Name.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 constexpr int Group = 5;
 constexpr int Formula_References = 2;
 
-// Text indices of the field names of one mode: count, then type,
-// description, scope, range, value 1, value 2 of ability i.
-struct TField_Texts {
-    int Count, Type, Description, Scope, Range, Value_1, Value_2;
-};
-constexpr TField_Texts Mode_Fields[3] = {
+// The field names of one mode, by kind: count, then type, description,
+// scope, range, value 1, value 2 of ability i; each a text index.
+enum TField_Kind { Count_Field, Type_Field, Description_Field, Scope_Field, Range_Field,
+                   Value_1_Field, Value_2_Field, Field_Kinds };
+constexpr int Mode_Fields[3][Field_Kinds] = {
     {1, 3, 4, 5, 6, 7, 8},
     {15, 16, 17, 18, 19, 20, 21},
     {23, 24, 25, 26, 27, 28, 29},
 };
 
-class TAbility_Field_Names {
+// A name template with the item's or object's number put in as Replace_Text
+// would. The template is searched once and kept while the text table reads
+// the same: a map reads the names for each of thousands of objects.
+class TNumbered_Template {
 public:
-    TAbility_Field_Names(int Mode, int32_t Number) : Mode(Mode), Number(Integer_To_Text(Number)) {}
-    std::string Name(int TField_Texts::*Field, int32_t I = 0) const {
-        if (Mode < 0 || Mode > 2) return {};
-        std::string s = Main_Text(Group, Mode_Fields[Mode].*Field);
-        if (Mode != 0) s = Replace_Text(s, Main_Text(Group, 22), Number);
-        if (Field != &TField_Texts::Count) s = Replace_Text(s, Main_Text(Group, 2), Integer_To_Text(I));
-        return s;
+    const std::string& For(const std::string& Template, const std::string& Placeholder,
+                           int32_t Number) {
+        if (!Maker || Template != Source || Placeholder != Source_Placeholder) {
+            Maker.emplace(Template, Placeholder);
+            Source = Template;
+            Source_Placeholder = Placeholder;
+        }
+        return Maker->For(Number);
     }
 
 private:
-    int Mode;
-    std::string Number;
+    std::optional<TNumbered_Name> Maker;
+    std::string Source, Source_Placeholder;
 };
 
-// The last entry of First..Last whose name equals Text ignoring case; 0 when
-// none. An empty text names nothing (some types have no name).
-template <typename TName>
-int Last_Named(const std::string& Text, int First, int Last, TName&& Name_Of) {
-    if (Text.empty()) return 0;
-    int found = 0;
-    for (int i = First; i <= Last; ++i)
-        if (Same_Text(Name_Of(i), Text)) found = i;
-    return found;
-}
+class TAbility_Field_Names {
+public:
+    TAbility_Field_Names(int Mode, int32_t Number) : Mode(Mode), Number(Number) {}
+    // The name of the holder's count field; holds until the next call.
+    const std::string& Count_Name() const { return Numbered(Count_Field); }
+    // The name of field Kind of ability I.
+    std::string Name(TField_Kind Kind, int32_t I) const {
+        return Replace_Text(Numbered(Kind), Main_Text(Group, 2), Integer_To_Text(I));
+    }
+
+private:
+    const std::string& Numbered(TField_Kind Kind) const {
+        static const std::string none;
+        if (Mode < 0 || Mode > 2) return none;
+        const std::string& text = Main_Text(Group, Mode_Fields[Mode][Kind]);
+        if (Mode == 0) return text;
+        thread_local TNumbered_Template templates[2][Field_Kinds];
+        return templates[Mode - 1][Kind].For(text, Main_Text(Group, 22), Number);
+    }
+    int Mode;
+    int32_t Number;
+};
 
 TFormula_Line* Formula(int32_t Index) {
     return Formula_List ? Formula_List->Get_Formula(Index) : nullptr;
@@ -166,7 +183,7 @@ void TAbilities_Inherent::Read_From_Data_File(int Mode, int32_t Number,
     const TAbility_Field_Names names(Mode, Number);
     Set_Count(0);
     std::string value;
-    const std::string count_field = names.Name(&TField_Texts::Count);
+    const std::string& count_field = names.Count_Name();
     int32_t n = 0;
     if (Callbacks.Find_Field(count_field, value, Report_Missing)) n = Parse_Word(value);
     // The ability block keeps the count in one byte: say so now rather than
@@ -180,33 +197,28 @@ void TAbilities_Inherent::Read_From_Data_File(int Mode, int32_t Number,
         auto& a = Abilities[static_cast<size_t>(i - 1)];
         Durations[static_cast<size_t>(i - 1)] = {};
 
-        const std::string type_field = names.Name(&TField_Texts::Type, i);
+        const std::string type_field = names.Name(Type_Field, i);
         if (Callbacks.Find_Field(type_field, value, Report_Missing)) {
-            a.Ability_Type = static_cast<uint16_t>(Last_Named(
-                Parse_String(value), 1, Ability_Type_Count - 1,
-                [](int t) { return Get_Ability_Type_Name(static_cast<uint16_t>(t)); }));
+            a.Ability_Type = Get_Last_Ability_Type_By_Name(value);
             if (a.Ability_Type == 0) Callbacks.Report_Bad_Value(value, type_field);
         }
         if (a.Ability_Type == 0) continue;
 
-        if (Callbacks.Find_Field(names.Name(&TField_Texts::Description, i), value, Report_Missing))
+        if (Callbacks.Find_Field(names.Name(Description_Field, i), value, Report_Missing))
             a.Description = Parse_String(value);
 
-        const std::string scope_field = names.Name(&TField_Texts::Scope, i);
+        const std::string scope_field = names.Name(Scope_Field, i);
         if (Callbacks.Find_Field(scope_field, value, Report_Missing)) {
-            a.Scope = static_cast<uint8_t>(Last_Named(
-                Parse_String(value), 1, Ability_Scope_Count,
-                [](int s) { return Get_Ability_Scope_Name(static_cast<uint8_t>(s)); }));
+            a.Scope = Get_Last_Ability_Scope_By_Name(value);
             if (a.Scope == 0) Callbacks.Report_Bad_Value(value, scope_field);
         }
 
         if (!Formula_List) continue;
-        const std::string value_1_field = names.Name(&TField_Texts::Value_1, i);
-        a.Range_Formula = Formula_List->Read_Formula_Field(names.Name(&TField_Texts::Range, i),
-                                                           Callbacks, true);
+        const std::string value_1_field = names.Name(Value_1_Field, i);
+        a.Range_Formula = Formula_List->Read_Formula_Field(names.Name(Range_Field, i), Callbacks, true);
         a.Value_Formulas[0] = Formula_List->Read_Formula_Field(value_1_field, Callbacks, true);
         a.Value_Formulas[1] = Formula_List->Read_Formula_Field(
-            names.Name(&TField_Texts::Value_2, i), Callbacks, true);
+            names.Name(Value_2_Field, i), Callbacks, true);
 
         if (!Is_Object_Reference_Ability_Type(a.Ability_Type) || a.Value_Formulas[0] <= 0) continue;
         TFormula_Line* formula = Formula(a.Value_Formulas[0]);

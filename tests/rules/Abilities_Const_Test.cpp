@@ -63,6 +63,22 @@ TEST_F(Abilities_Const_Numbered, TypeByNameFindsTheLowestTypeIgnoringCaseAndNeve
     EXPECT_EQ(Get_Ability_Type_By_Name("TWIN"), 11); // entry 30 (type 11) before 125 (type 103)
 }
 
+TEST_F(Abilities_Const_Numbered, LastTypeAndScopeByNameTakeTheHighestAndNeverMatchEmpty) {
+    EXPECT_EQ(Get_Last_Ability_Type_By_Name("e87"), 213);
+    EXPECT_EQ(Get_Last_Ability_Type_By_Name("E61"), 0);
+    EXPECT_EQ(Get_Last_Ability_Type_By_Name(""), 0);
+    EXPECT_EQ(Get_Last_Ability_Scope_By_Name("e18"), 18);
+    EXPECT_EQ(Get_Last_Ability_Scope_By_Name("E19"), 0);
+    Main_Strings = std::make_unique<TDatafile_Main_Strings>();
+    for (int i = 1; i <= 262; ++i)
+        Main_Strings->Add_Text(4, i == 125 || i == 30 || i == 3 || i == 17 ? "Twin" : "");
+    EXPECT_EQ(Get_Last_Ability_Type_By_Name("TWIN"), 103);
+    EXPECT_EQ(Get_Last_Ability_Scope_By_Name("twin"), 17);
+    // Types and scopes without a name must not answer the empty name.
+    EXPECT_EQ(Get_Last_Ability_Type_By_Name(""), 0);
+    EXPECT_EQ(Get_Last_Ability_Scope_By_Name(""), 0);
+}
+
 TEST(Abilities_Const, SampleTableNamesEveryTypeUniquely) {
     TSample_Game_Data data;
     std::set<std::string> names;
