@@ -4,11 +4,20 @@
 #include "Error_Report.h"
 #include "Path_Settings.h"
 
+#include <atomic>
+
 std::unique_ptr<TDatafile_Main_Strings> Main_Strings;
 
-TDatafile_Main_Strings::TDatafile_Main_Strings() = default;
+namespace {
+std::atomic<uint64_t> Last_Version{0};
+} // namespace
+
+TDatafile_Main_Strings::TDatafile_Main_Strings() { Changed(); }
+
+void TDatafile_Main_Strings::Changed() { Version = ++Last_Version; }
 
 void TDatafile_Main_Strings::Clear() {
+    Changed();
     Key_Groups.clear();
     Key_Names.clear();
     for (TString_List& group : Text_Groups) group.clear();
@@ -40,6 +49,7 @@ void TDatafile_Main_Strings::Set_Log_Word(int n, const std::string& Text) {
 void TDatafile_Main_Strings::Add_Text(int Group, const std::string& Text) {
     Range_Check(Group, 1, Main_Strings_Group_Count);
     Text_Groups[static_cast<size_t>(Group)].push_back(Text);
+    Changed();
 }
 
 const std::string& TDatafile_Main_Strings::Get_Text(int Group, int Index) const {
@@ -64,6 +74,8 @@ const std::string& Main_Text(int Group, int Index) {
     static const std::string none;
     return Main_Strings ? Main_Strings->Get_Text(Group, Index) : none;
 }
+
+uint64_t Main_Text_Version() { return Main_Strings ? Main_Strings->Get_Version() : 0; }
 
 void TDatafile_Main_Strings_Data_File_Loader::Process_Record(int32_t) {
     TDatafile_Main_Strings& table = *Main_Strings;

@@ -49,6 +49,9 @@ public:
     const std::string& Get_Text(int Group, int Index) const;
     std::string Get_Log_Message_Title(int n) const;
     std::string Get_Log_Message_Text(int n) const;
+    // Differs after every change of the entries and between any two tables:
+    // what a reader derives from entries holds while the version stays.
+    uint64_t Get_Version() const { return Version; }
 
     TString_List Key_Groups;
     TString_List Key_Names;
@@ -58,6 +61,8 @@ private:
     std::array<std::string, Main_Strings_Log_Messages + 1> Log_Message_Texts;
     std::array<std::string, Main_Strings_Log_Words + 1> Log_Words;
     std::array<TString_List, Main_Strings_Group_Count + 1> Text_Groups;
+    uint64_t Version = 0;
+    void Changed();
 };
 
 extern std::unique_ptr<TDatafile_Main_Strings> Main_Strings;
@@ -65,6 +70,8 @@ extern std::unique_ptr<TDatafile_Main_Strings> Main_Strings;
 // text (g, i) of the loaded table; the empty text while no table exists.
 // The text lives as long as the table: copy it to keep it past a reload.
 const std::string& Main_Text(int Group, int Index);
+// The loaded table's version; 0 while no table exists.
+uint64_t Main_Text_Version();
 
 class TDatafile_Main_Strings_Data_File_Loader : public TData_File_Loader {
 public:

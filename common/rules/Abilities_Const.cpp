@@ -5,6 +5,7 @@
 #include "Vehicle_Unit_Types.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace {
 constexpr int Abilities_Const_Group = 4;
@@ -116,9 +117,28 @@ uint16_t Get_Ability_Type_By_Name(std::string_view Name) {
 }
 
 uint16_t Get_Last_Ability_Type_By_Name(std::string_view Name) {
-    return static_cast<uint16_t>(Named(Name, 1, Ability_Type_Count - 1, true, [](int t) -> const std::string& {
-        return Type_Name(static_cast<uint16_t>(t));
-    }));
+    // A map names a type for each of its abilities: the names are indexed
+    // once per text table rather than compared with every type each time.
+    struct TType_Index {
+        uint64_t Version = 0;
+        std::unordered_map<std::string, uint16_t> Last;
+        std::string Key;
+    };
+    thread_local TType_Index index;
+    const uint64_t version = Main_Text_Version();
+    if (Name.empty() || version == 0) return 0;
+    if (index.Version != version) {
+        index.Last.clear();
+        for (uint16_t type = 1; type < Ability_Type_Count; ++type)
+            if (const std::string& name = Type_Name(type); !name.empty())
+                index.Last[Upper_Case_Text(name)] = type;
+        index.Version = version;
+    }
+    index.Key.assign(Name);
+    for (char& c : index.Key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const auto found = index.Last.find(index.Key);
+    return found == index.Last.end() ? 0 : found->second;
 }
 
 uint8_t Get_Last_Ability_Scope_By_Name(std::string_view Name) {

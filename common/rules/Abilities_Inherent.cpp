@@ -258,10 +258,12 @@ void TAbilities_Inherent::Count_Down_Durations(uint8_t Kind, int32_t Amount) {
 }
 
 void TAbilities_Inherent::Gather_Abilities(TAbility_Query_Record& Query) {
-    const auto prepare = [&Query](TFormula_Line& F) {
+    const std::string& level_name = Main_Text(Group, 9);
+    const auto prepare = [&Query, &level_name](TFormula_Line& F) {
         F.Clear_Variables();
         Set_Formula_Objects(F, Query.Empire, Query.Level);
-        F.Set_Variable(Main_Text(Group, 9), Range_Check(Query.Level, int32_t{0}, int32_t{UINT16_MAX}));
+        F.Set_Variable_Slot(F.Find_Variable_Slot(level_name),
+                            Range_Check(Query.Level, int32_t{0}, int32_t{UINT16_MAX}));
     };
     for (int32_t i = 1; i <= Count; ++i) {
         const TAbility_Record& a = Abilities[static_cast<size_t>(i - 1)];

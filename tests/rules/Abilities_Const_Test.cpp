@@ -77,6 +77,12 @@ TEST_F(Abilities_Const_Numbered, LastTypeAndScopeByNameTakeTheHighestAndNeverMat
     // Types and scopes without a name must not answer the empty name.
     EXPECT_EQ(Get_Last_Ability_Type_By_Name(""), 0);
     EXPECT_EQ(Get_Last_Ability_Scope_By_Name(""), 0);
+    // The same table changed in place answers with its new names.
+    Main_Strings->Clear();
+    for (int i = 1; i <= 262; ++i) Main_Strings->Add_Text(4, i == 251 ? "Twin" : "x");
+    EXPECT_EQ(Get_Last_Ability_Type_By_Name("twin"), 228);
+    Main_Strings.reset();
+    EXPECT_EQ(Get_Last_Ability_Type_By_Name("twin"), 0);
 }
 
 TEST(Abilities_Const, SampleTableNamesEveryTypeUniquely) {
