@@ -95,7 +95,7 @@ void TMap_System_Data_File_Loader::Read_Backgrounds(TMap_System& m) {
     m.Background_Text.assign(size, std::string());
     for (int32_t j = 1; j <= m.Background_Count; ++j) {
         const auto read_value = [&](int Index, std::vector<uint16_t>& Values) {
-            const std::string name = Numbered_Field(Index, j);
+            const std::string& name = Numbered_Field(Index, j);
             if (!Find_Field(name, v)) return;
             Values[static_cast<size_t>(j)] = Parse_Word(v);
             // A system keeps its background values as bytes.
@@ -126,7 +126,7 @@ void TMap_System_Data_File_Loader::Read_Description(TMap_System& m) {
 
 void TMap_System_Data_File_Loader::Read_Object(TMap_Space_Object& o, int32_t k) {
     std::string v;
-    const std::string kind_field = Numbered_Field(49, k);
+    const std::string& kind_field = Numbered_Field(49, k);
     if (Find_Field(kind_field, v)) {
         const std::string kind = Parse_String(v);
         for (uint8_t i = 1; i <= 5 && o.Object_Kind == 0; ++i)
@@ -150,7 +150,7 @@ void TMap_System_Data_File_Loader::Read_Object(TMap_Space_Object& o, int32_t k) 
             Add_Error(Replace_Text(Field(70), Main_Text(39, 26), Integer_To_Text(k)));
     }
 
-    const std::string type_field = Numbered_Field(71, k);
+    const std::string& type_field = Numbered_Field(71, k);
     o.Stellar_Type = 0;
     if (Find_Field(type_field, v)) {
         const std::string type = Parse_String(v);
@@ -169,7 +169,7 @@ void TMap_System_Data_File_Loader::Read_Planet(TMap_Space_Object& o, int32_t k) 
         if (Find_Field(Numbered_Field(58 + i, k), v))
             o.Planet_Values[static_cast<size_t>(i)] = Parse_Longint(v);
     for (int i = 0; i < 4; ++i) {
-        const std::string name = Numbered_Field(61 + i, k);
+        const std::string& name = Numbered_Field(61 + i, k);
         if (!Find_Field(name, v)) continue;
         float& value = o.Planet_Singles[static_cast<size_t>(i)];
         value = Parse_Single(v);
