@@ -6,6 +6,7 @@
 #include "Fuzz_Support.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 class TAny_Data_File_Loader : public TData_File_Loader {
@@ -14,19 +15,21 @@ public:
 
 protected:
     void Process_Record(int32_t Record_Number) override {
-        if (Values.empty() || Names.empty() || Names.size() > Values.size()) std::abort();
+        if (Record.Empty()) std::abort();
         std::string value;
         if (Find_Field("Name", value, false)) Set_Record_Name(value);
-        for (const auto& [name, index] : Names) {
-            if (index < 0 || static_cast<size_t>(index) >= Values.size()) std::abort();
-            // Lookups ignore case, so the lower-case name finds the same value.
-            if (!Find_Field(Lower_Case_Text(name), value, true) ||
-                value != Values[static_cast<size_t>(index)])
+        // The last field of each name holds its value; lookups ignore case,
+        // so the lower-case name finds the same value.
+        std::set<std::string> seen;
+        for (size_t i = Record.Size(); i-- > 0;) {
+            const std::string name(Record.Name(i));
+            if (!seen.insert(Upper_Case_Text(name)).second) continue;
+            if (!Find_Field(Lower_Case_Text(name), value, true) || value != Record.Value(i))
                 std::abort();
         }
         // A few values per record: the converters have a target of their own.
-        for (size_t i = 0; i < Values.size() && i < 4; ++i) {
-            const std::string& v = Values[i];
+        for (size_t i = 0; i < Record.Size() && i < 4; ++i) {
+            const std::string v(Record.Value(i));
             Parse_Boolean(v);
             if (Parse_Byte(v) == 0 && Parse_Word(v) != 0 && Parse_Word(v) < 256) std::abort();
             Parse_Longint(v);

@@ -20,6 +20,13 @@ public:
     // view holds until the next Add or Clear.
     bool Find(std::string_view Name, std::string_view& Value) const;
     bool Empty() const { return Fields.empty(); }
+    // Field I (0 .. Size - 1) in the order added, repeated names included.
+    size_t Size() const { return Fields.size(); }
+    std::string_view Name(size_t I) const { return Name_Of(Fields.at(I)); }
+    std::string_view Value(size_t I) const {
+        const TField& f = Fields.at(I);
+        return {Text.data() + f.Value_At, f.Value_Size};
+    }
 
 private:
     struct TField {

@@ -26,6 +26,12 @@ TEST(Data_Record, Finds_Names_Ignoring_Case_And_Keeps_The_Last_Value) {
     EXPECT_EQ(value, "");
     EXPECT_FALSE(record.Find("Object 1", value));
     EXPECT_FALSE(record.Find("", value));
+    // Every field stays listed in the order added, the replaced one too.
+    ASSERT_EQ(record.Size(), 4u);
+    EXPECT_EQ(record.Name(0), "Name");
+    EXPECT_EQ(record.Value(0), "Sol");
+    EXPECT_EQ(record.Name(2), "NAME");
+    EXPECT_EQ(record.Value(3), "");
     record.Clear();
     EXPECT_TRUE(record.Empty());
     EXPECT_FALSE(record.Find("Name", value));
