@@ -37,7 +37,9 @@ private:
     // where it would go.
     size_t Slot_Of(std::string_view Name, uint64_t Hash) const;
     void Grow_Index();
-    std::string_view Name_Of(const TField& F) const { return {Text.data() + F.Name_At, F.Name_Size}; }
+    std::string_view Name_Of(const TField& F) const {
+        return {Text.data() + F.Name_At, F.Name_Size};
+    }
 
     std::string Text;
     std::vector<TField> Fields;

@@ -111,9 +111,10 @@ std::string Get_Ability_Scope_Name(uint8_t Scope) {
 std::string Get_Ability_Type_Name(uint16_t Type) { return Type_Name(Type); }
 
 uint16_t Get_Ability_Type_By_Name(std::string_view Name) {
-    return static_cast<uint16_t>(Named(Name, 1, Ability_Type_Count - 1, false, [](int t) -> const std::string& {
+    const auto name_of = [](int t) -> const std::string& {
         return Type_Name(static_cast<uint16_t>(t));
-    }));
+    };
+    return static_cast<uint16_t>(Named(Name, 1, Ability_Type_Count - 1, false, name_of));
 }
 
 uint16_t Get_Last_Ability_Type_By_Name(std::string_view Name) {
@@ -142,9 +143,10 @@ uint16_t Get_Last_Ability_Type_By_Name(std::string_view Name) {
 }
 
 uint8_t Get_Last_Ability_Scope_By_Name(std::string_view Name) {
-    return static_cast<uint8_t>(Named(Name, 1, Ability_Scope_Count, true, [](int s) -> const std::string& {
+    const auto name_of = [](int s) -> const std::string& {
         return Main_Text(Abilities_Const_Group, s);
-    }));
+    };
+    return static_cast<uint8_t>(Named(Name, 1, Ability_Scope_Count, true, name_of));
 }
 
 bool Is_Scope_In_Category(uint8_t Scope, uint8_t Category) {

@@ -215,7 +215,8 @@ void TAbilities_Inherent::Read_From_Data_File(int Mode, int32_t Number,
 
         if (!Formula_List) continue;
         const std::string value_1_field = names.Name(Value_1_Field, i);
-        a.Range_Formula = Formula_List->Read_Formula_Field(names.Name(Range_Field, i), Callbacks, true);
+        a.Range_Formula =
+            Formula_List->Read_Formula_Field(names.Name(Range_Field, i), Callbacks, true);
         a.Value_Formulas[0] = Formula_List->Read_Formula_Field(value_1_field, Callbacks, true);
         a.Value_Formulas[1] = Formula_List->Read_Formula_Field(
             names.Name(Value_2_Field, i), Callbacks, true);

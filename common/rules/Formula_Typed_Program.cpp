@@ -216,13 +216,13 @@ private:
                 Right = As_Real(Right);
                 if (Left.Kind == Formula_Kind_None || Right.Kind == Formula_Kind_None) return {};
             }
-            kind = level == 4                                      ? Formula_Kind_Boolean
+            kind = level == 4                               ? Formula_Kind_Boolean
                    : whole && Operator != Formula_Op_Divide ? Formula_Kind_Long
-                                                                   : Formula_Kind_Real;
+                                                            : Formula_Kind_Real;
         }
         if (op == TOp::Long_Add) {
-            if (const TPlace fused = Fuse_Multiply_Add(Left, Right); fused.Kind != Formula_Kind_None)
-                return fused;
+            const TPlace fused = Fuse_Multiply_Add(Left, Right);
+            if (fused.Kind != Formula_Kind_None) return fused;
         }
         const TPlace result = Result(kind);
         if (result.Kind != Formula_Kind_None)
