@@ -5,8 +5,6 @@
 #include "Global.h"
 
 namespace {
-const TFormula_Object_Pointers No_Objects;
-
 // What was set belongs to one evaluation, also one that raises.
 struct TVariables_Clearer {
     TFormula_Variable_List& Variables;
@@ -109,6 +107,24 @@ void TFormula_Line::Clear_Variables() { Variables.Clear(); }
 
 void TFormula_Line::Clear_Objects() { Objects.reset(); }
 
+template <typename F> auto TFormula_Line::Owned_Evaluation(const F& Evaluate) {
+    std::unique_ptr<TFormula_Object_Pointers> objects = Take_Objects();
+    // What was set belongs to this evaluation even when it is refused.
+    if (Nesting >= Max_Formula_Nesting) Variables.Clear();
+    const TFormula_Nesting_Guard guard(Nesting);
+    auto value = Evaluate(objects ? *objects : No_Formula_Objects);
+    Return_Objects(std::move(objects));
+    return value;
+}
+
+template <typename V>
+V TFormula_Line::Run_Program(const TFormula_Object_Pointers& Slots, std::vector<V>& Outer_Stack) {
+    // The line's stack is in use by the outer evaluation when this one is
+    // nested inside it.
+    std::vector<V> own_stack;
+    return Program->Run(Variables, Slots, Nesting == 1 ? Outer_Stack : own_stack);
+}
+
 TFormula_Number TFormula_Line::Evaluate_Number() {
     // The usual evaluation first: a closed program with every variable set.
     if (Program && Program->Has_Typed_Form() && !Objects && !Debug_Flags[6]) {
@@ -130,46 +146,26 @@ TFormula_Number TFormula_Line::Evaluate_Number_General() {
         const TVariables_Clearer clear_after{Variables};
         return Program->Run_Closed(Variables, Number_Stack);
     }
-    std::unique_ptr<TFormula_Object_Pointers> objects = Take_Objects();
-    // What was set belongs to this evaluation even when it is refused.
-    if (Nesting >= Max_Formula_Nesting) Variables.Clear();
-    const TFormula_Nesting_Guard guard(Nesting);
-    const TFormula_Object_Pointers& slots = objects ? *objects : No_Objects;
-    TFormula_Number value;
-    if (Nesting == 1) {
-        value = Program->Run_Number(Variables, slots, Number_Stack);
-    } else {
-        std::vector<TFormula_Number> own_stack;
-        value = Program->Run_Number(Variables, slots, own_stack);
-    }
-    Return_Objects(std::move(objects));
-    return value;
+    return Owned_Evaluation(
+        [this](const TFormula_Object_Pointers& Slots) { return Run_Program(Slots, Number_Stack); });
 }
 
 TFormula_Value TFormula_Line::Evaluate_Value() {
     if (Program && Program->Gives_Numbers() && !Debug_Flags[6])
         return TFormula_Value(Evaluate_Number());
-    std::unique_ptr<TFormula_Object_Pointers> objects = Take_Objects();
-    TFormula_Value value = TFormula_Value::Real(0.0);
-    if (!Block || Nesting >= Max_Formula_Nesting) Variables.Clear();
-    if (Block) {
-        const TFormula_Nesting_Guard guard(Nesting);
-        const TFormula_Object_Pointers& slots = objects ? *objects : No_Objects;
-        if (Program && !Debug_Flags[6]) {
-            if (Nesting == 1) {
-                value = Program->Run_Value(Variables, slots, Stack);
-            } else {
-                std::vector<TFormula_Value> own_stack;
-                value = Program->Run_Value(Variables, slots, own_stack);
-            }
-        } else {
-            const TFormula_Variable_List taken = Variables;
-            Variables.Clear();
-            Block->Evaluate(&taken, slots, value);
-        }
+    if (!Block) {
+        Variables.Clear();
+        Return_Objects(Take_Objects());
+        return TFormula_Value::Real(0.0);
     }
-    Return_Objects(std::move(objects));
-    return value;
+    return Owned_Evaluation([this](const TFormula_Object_Pointers& Slots) {
+        if (Program && !Debug_Flags[6]) return Run_Program(Slots, Stack);
+        const TFormula_Variable_List taken = Variables;
+        Variables.Clear();
+        TFormula_Value value = TFormula_Value::Real(0.0);
+        Block->Evaluate(&taken, Slots, value);
+        return value;
+    });
 }
 
 TFormula_Value TFormula_Line::Evaluate_Traced() {

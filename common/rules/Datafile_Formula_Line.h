@@ -106,6 +106,14 @@ private:
     TFormula_Number Evaluate_Number();
     TFormula_Value Evaluate_Traced();
     TFormula_Number Evaluate_Number_General();
+    // Evaluate(slots) as one evaluation that owns what was set: the slots
+    // are taken from the line, a nesting guard counts it, and past the
+    // nesting limit what was set is dropped before the guard raises.
+    template <typename F> auto Owned_Evaluation(const F& Evaluate);
+    // The program's run within an owned evaluation, on Outer_Stack when it
+    // is the outermost evaluation of this line.
+    template <typename V>
+    V Run_Program(const TFormula_Object_Pointers& Slots, std::vector<V>& Outer_Stack);
     void Trace_Result(const std::string& Text) const;
     void Trace_Real_Result(double Result) const;
     void Trace_Boolean_Result(bool Result) const;

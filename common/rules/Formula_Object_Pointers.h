@@ -65,3 +65,6 @@ private:
     std::array<TFormula_Object_Ref, Formula_Slot_Count + 1> Slot_Objects{}; // 1..41
     std::array<int32_t, Formula_Slot_Count + 1> Slot_Params{};
 };
+
+// Slots holding nothing: what an evaluation sees when none was set.
+inline const TFormula_Object_Pointers No_Formula_Objects{};

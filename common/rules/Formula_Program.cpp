@@ -90,7 +90,7 @@ void TFormula_Program::Fold_From(size_t Start) {
     std::vector<TFormula_Value> stack(static_cast<size_t>(Max_Depth + 1));
     TFormula_Value value;
     try {
-        value = Execute(Start, Code.size(), stack.data(), stack.data(), TFormula_Object_Pointers());
+        value = Execute(Start, Code.size(), stack.data(), stack.data(), No_Formula_Objects);
     } catch (const EStarhold_Error&) {
         return; // kept, so that it raises at every evaluation
     }
@@ -269,21 +269,19 @@ V TFormula_Program::Run_On(TFormula_Variable_List& Variables,
     return Execute(0, Code.size(), Room.data(), Room.data() + Variable_Count, Objects);
 }
 
-TFormula_Number TFormula_Program::Run_Number(TFormula_Variable_List& Variables,
-                                             const TFormula_Object_Pointers& Objects,
-                                             std::vector<TFormula_Number>& Room) const {
+TFormula_Number TFormula_Program::Run(TFormula_Variable_List& Variables,
+                                      const TFormula_Object_Pointers& Objects,
+                                      std::vector<TFormula_Number>& Room) const {
     return Run_On(Variables, Objects, Room);
 }
 
-TFormula_Value TFormula_Program::Run_Value(TFormula_Variable_List& Variables,
-                                           const TFormula_Object_Pointers& Objects,
-                                           std::vector<TFormula_Value>& Room) const {
+TFormula_Value TFormula_Program::Run(TFormula_Variable_List& Variables,
+                                     const TFormula_Object_Pointers& Objects,
+                                     std::vector<TFormula_Value>& Room) const {
     return Run_On(Variables, Objects, Room);
 }
 
 namespace {
-const TFormula_Object_Pointers No_Slots; // a closed program reads none
-
 // Reads a variable slot straight from the list that holds what was set.
 struct TVariable_Reader {
     const TFormula_Variable_List& Variables;
@@ -297,5 +295,6 @@ TFormula_Number TFormula_Program::Run_Closed(const TFormula_Variable_List& Varia
                                              std::vector<TFormula_Number>& Room) const {
     const size_t size = static_cast<size_t>(Max_Depth + 1);
     if (Room.size() < size) Room.resize(size);
-    return Execute(0, Code.size(), TVariable_Reader{Variables}, Room.data(), No_Slots);
+    return Execute(0, Code.size(), TVariable_Reader{Variables}, Room.data(),
+                   No_Formula_Objects); // a closed program reads no slot
 }

@@ -8,7 +8,7 @@
 // operators, built-ins that read only their constant parameters) are worked
 // out once when the program is built; a part that raises an error is left
 // in, so that it raises at every evaluation as before. A program in which no
-// value can be a string runs on plain numbers (Run_Number).
+// value can be a string runs on plain numbers (Run on TFormula_Number).
 
 #include "Formula_Instruction.h"
 #include "Formula_Object_Pointers.h"
@@ -29,8 +29,8 @@ public:
     // reads the slot of its name in Variable_Names.
     TFormula_Program(const TFormula_Block& Block, const std::vector<std::string>& Variable_Names);
 
-    // True when no value of the program can be a string: Run_Number may
-    // then be used.
+    // True when no value of the program can be a string: Run on plain
+    // numbers may then be used.
     bool Gives_Numbers() const { return Numbers_Only; }
     // True when the program gives numbers, reads no object slot and calls
     // only built-ins that compute from their parameters: nothing in it can
@@ -46,21 +46,19 @@ public:
     // from inside this one sets and takes its own. Room is working room the
     // caller may keep between runs; it must not be in use by another run (a
     // nested evaluation brings its own). Both raise what the operators raise.
-    // Run_Number requires Gives_Numbers() and gives what Run_Value gives
-    // without the text.
-    TFormula_Number Run_Number(TFormula_Variable_List& Variables,
-                               const TFormula_Object_Pointers& Objects,
-                               std::vector<TFormula_Number>& Room) const;
-    TFormula_Value Run_Value(TFormula_Variable_List& Variables,
-                             const TFormula_Object_Pointers& Objects,
-                             std::vector<TFormula_Value>& Room) const;
+    // The run on plain numbers requires Gives_Numbers() and gives what the
+    // run on full values gives without the text.
+    TFormula_Number Run(TFormula_Variable_List& Variables, const TFormula_Object_Pointers& Objects,
+                        std::vector<TFormula_Number>& Room) const;
+    TFormula_Value Run(TFormula_Variable_List& Variables, const TFormula_Object_Pointers& Objects,
+                       std::vector<TFormula_Value>& Room) const;
     // Requires Has_Typed_Form(): what Run_Closed gives, by the typed form;
     // a value of kind Formula_Kind_None when that form gives up (see
     // Formula_Typed_Program.h).
     TFormula_Number Run_Typed(const TFormula_Variable_List& Variables) const {
         return Typed->Run(Variables);
     }
-    // Requires Is_Closed(): what Run_Number gives, read from Variables in
+    // Requires Is_Closed(): what Run on plain numbers gives, read from Variables in
     // place; Variables is left as it is, for the caller to clear.
     TFormula_Number Run_Closed(const TFormula_Variable_List& Variables,
                                std::vector<TFormula_Number>& Room) const;

@@ -14,8 +14,6 @@ namespace {
 using TCell = TFormula_Typed_Program::TCell;
 using TOp = TFormula_Typed_Program::TOp;
 
-const TFormula_Object_Pointers No_Slots; // a closed program reads none
-
 bool Is_Number(uint8_t Kind) { return Kind == Formula_Kind_Long || Kind == Formula_Kind_Real; }
 bool Is_Whole(uint8_t Kind) { return Kind == Formula_Kind_Long || Kind == Formula_Kind_Boolean; }
 
@@ -291,7 +289,7 @@ bool TFormula_Typed_Program::Call(const TInstruction& I, TCell& Result) const {
     const uint8_t cells[3] = {I.Left, I.Right, I.Third};
     std::array<TFormula_Number, 3> p{};
     for (size_t k = 0; k < I.Count; ++k) p[k] = Number_Of(Cells[cells[k]], I.Kinds[k]);
-    const TFormula_Number value = Execute_Builtin_Function(I.Function, No_Slots, p[0], p[1], p[2]);
+    const TFormula_Number value = Execute_Builtin_Function(I.Function, No_Formula_Objects, p[0], p[1], p[2]);
     // A failing built-in gives the long 0; If may choose a value of the
     // other kind.
     if (value.Value_Kind != I.Result_Kind) return false;
