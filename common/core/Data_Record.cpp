@@ -8,8 +8,7 @@ uint64_t Name_Hash(std::string_view Name) {
     // FNV-1a over the upper-cased characters, so names equal but for case meet.
     uint64_t h = 14695981039346656037ULL;
     for (const char c : Name) {
-        const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        h = (h ^ static_cast<unsigned char>(u)) * 1099511628211ULL;
+        h = (h ^ static_cast<unsigned char>(Upper_Case_Char(c))) * 1099511628211ULL;
     }
     return h;
 }

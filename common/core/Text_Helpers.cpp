@@ -14,7 +14,6 @@
 
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool Is_Blank_Or_Control(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -50,8 +49,8 @@ std::string Trim_Text(std::string_view S) { return std::string(Trim_View(S)); }
 int Compare_Text(std::string_view A, std::string_view B) {
     const size_t n = std::min(A.size(), B.size());
     for (size_t i = 0; i < n; ++i) {
-        const auto a = static_cast<unsigned char>(Upper(A[i]));
-        const auto b = static_cast<unsigned char>(Upper(B[i]));
+        const auto a = static_cast<unsigned char>(Upper_Case_Char(A[i]));
+        const auto b = static_cast<unsigned char>(Upper_Case_Char(B[i]));
         if (a != b) return a < b ? -1 : 1;
     }
     if (A.size() == B.size()) return 0;
@@ -78,7 +77,7 @@ std::string Lower_Case_Text(std::string_view S) {
 
 std::string Upper_Case_Text(std::string_view S) {
     std::string r(S);
-    std::transform(r.begin(), r.end(), r.begin(), Upper);
+    std::transform(r.begin(), r.end(), r.begin(), Upper_Case_Char);
     return r;
 }
 

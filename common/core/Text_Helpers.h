@@ -18,6 +18,11 @@ int32_t Find_Text(std::string_view Sub, std::string_view S);
 std::string Trim_Text(std::string_view S);
 // The same part of S, without a copy.
 std::string_view Trim_View(std::string_view S);
+// A letter a..z as A..Z, any other character as it is: the one case folding
+// of every comparison that ignores case.
+inline char Upper_Case_Char(char C) {
+    return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C;
+}
 // 0 when equal ignoring the case of ASCII letters; otherwise negative or
 // positive by (upper-cased) character order.
 int Compare_Text(std::string_view A, std::string_view B);

@@ -136,8 +136,7 @@ uint16_t Get_Last_Ability_Type_By_Name(std::string_view Name) {
         index.Version = version;
     }
     index.Key.assign(Name);
-    for (char& c : index.Key)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : index.Key) c = Upper_Case_Char(c);
     const auto found = index.Last.find(index.Key);
     return found == index.Last.end() ? 0 : found->second;
 }
