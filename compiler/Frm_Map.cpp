@@ -12,6 +12,8 @@
 #include "Datafile_PlanetSize.h"
 #include "Datafile_StellarObjTypes.h"
 #include "File_System.h"
+#include "Formula_World.h"
+#include "Galaxy_Formula_World.h"
 #include "Io.h"
 #include "Map_Compiler_Face.h"
 #include "Map_Output_Path.h"
@@ -49,10 +51,15 @@ bool TFrm_Map::Load_Game_Data() {
     if (!Load_Stellar_Object_Types()) return false;
     System_List = std::make_unique<TSystem_List>();
     Space_Object_List = std::make_unique<TSpace_Object_List>();
+    // Formula built-ins that ask about systems, colonies and empires answer
+    // from this galaxy while it exists.
+    Install_Galaxy_Formula_World();
     return true;
 }
 
 bool TFrm_Map::Free_Game_Data() {
+    // First, so that no formula asks a galaxy half taken down.
+    Set_Formula_World(nullptr);
     Free_Map_Systems();
     Free_Formula_List();
     Clear_Stellar_Object_Types();

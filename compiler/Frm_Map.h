@@ -23,11 +23,13 @@ public:
     // Loads, in this order, the file locations and text table, formulas, game
     // settings, planet physical types, atmospheres, planet sizes and stellar
     // object types; only when all loaded, creates the empty system and
-    // space-object lists. Stops at the first load that fails (which has shown
-    // its own errors) and answers False.
+    // space-object lists and installs the galaxy's formula world over them.
+    // Stops at the first load that fails (which has shown its own errors) and
+    // answers False.
     bool Load_Game_Data();
-    // Frees the map records and every game-data global, each only when it
-    // exists; safe after a partial load. Answers True.
+    // Takes the formula world down, then frees the map records and every
+    // game-data global, each only when it exists; safe after a partial load.
+    // Answers True.
     bool Free_Game_Data();
 
     // The "Load & Compile Map" button: asks for a map file and compiles it.

@@ -5,17 +5,22 @@
 // The formula language knows none of those classes; the code that owns them
 // derives from TFormula_World and installs one instance with
 // Set_Formula_World. With none installed, or for a question a world does
-// not override, every answer is the zero value (0, 0.0, False, ''), which is
-// also what a formula gets in the map compiler, where no empire exists.
+// not override, every answer is the zero value (0, 0.0, False, '').
+//
+// The program installs the galaxy's world (Galaxy_Formula_World.h) while its
+// game data is loaded: it answers the ability questions of slots 1, 3 and 12
+// and the empire-record, system, colony and population questions from the
+// loaded galaxy. In the map compiler no empire record exists, so the empire
+// questions answer the zero value there. The questions it does not override
+// yet (levels, vehicle sizes, research, races, requirements, design
+// components and shares, empire values and treaties, facilities in cargo,
+// systems and queues) answer the zero value too.
 //
 // Each operation receives the evaluation's object slots (see
 // Formula_Object_Pointers.h for the slot numbers and how objects are stored)
 // and answers for the objects it finds there; a missing object gives the
 // zero value. Exceptions raised here are caught by the built-in function,
 // which then answers the long 0.
-//
-// Not wired yet: the ability queries and design questions (abilities code)
-// and the empire, system, cargo and queue questions (galaxy code).
 
 #include "Formula_Object_Pointers.h"
 

@@ -5,11 +5,16 @@
 #include "Datafile_Formula_List.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_Main_Strings.h"
+#include "Datafile_Formula_Line.h"
 #include "Datafile_StellarObjTypes.h"
+#include "Formula_World.h"
+#include "Galaxy_Formula_World.h"
 #include "Map_System.h"
 #include "Path_Settings.h"
 #include "SolarSystemList.h"
+#include "SolarSystem.h"
 #include "SpaceLst.h"
+#include "SpaceObject_Base.h"
 
 #include <gtest/gtest.h>
 
@@ -232,4 +237,38 @@ TEST(Frm_Map, An_Exception_In_A_Command_Line_Run_Is_Logged_And_Frees_The_Data) {
               "System \"Farpoint\", object 3: the warp destination names no system of the map.\n"
               "no window\n");
     EXPECT_TRUE(Game_Data_Freed());
+}
+
+TEST(Frm_Map, Formulas_Ask_The_Compiled_Galaxy_While_The_Game_Data_Is_Loaded) {
+    TCompile_Fixture f;
+    TFrm_Map form;
+    TMap_Record a("Alpha", 1, 1), b("Beta", 2, 2);
+    a.Add_Object("Planet", "1,1", "Alpha I", Test_Planet_Type);
+    a.Add_Object("Planet", "2,1", "Alpha II", Test_Planet_Type);
+    b.Add_Object("Planet", "1,1", "Beta I", Test_Planet_Type);
+    const std::string map = f.Write_Map("Colonies.txt", {a, b});
+    ASSERT_TRUE(form.Load_Game_Data());
+    TString_List messages;
+    form.Compile_Map(map, messages);
+    ASSERT_TRUE(form.Map_Saved());
+    // A compiled map holds no colonies: two of its planets are given to
+    // empires, as a game would, to see the formulas count them.
+    ASSERT_EQ(Space_Object_List->Count(), 3);
+    Space_Object_List->Get_Object(1)->Transfer_To_Empire(2);
+    Space_Object_List->Get_Object(3)->Transfer_To_Empire(5);
+    for (int32_t s = 1; s <= System_List->Count(); ++s) System_List->Get_System(s)->Recalc(true);
+
+    const auto evaluate = [](const std::string& Text) {
+        std::string error;
+        int32_t index = 0;
+        EXPECT_TRUE(Formula_List->Add_Formula("Asked", Text, error, index)) << error;
+        return index > 0 ? Formula_List->Get_Formula(index)->Evaluate_Value().Value_Long : -1;
+    };
+    EXPECT_EQ(evaluate("Own_Colonies(2)"), 1);
+    EXPECT_EQ(evaluate("Other_Colonies(2)"), 1);
+    EXPECT_EQ(evaluate("Colonised_Systems_Percent(5)"), 50);
+
+    form.Free_Game_Data();
+    // Freed with the galaxy it answered from.
+    EXPECT_EQ(dynamic_cast<const TGalaxy_Formula_World*>(&Formula_World()), nullptr);
 }
