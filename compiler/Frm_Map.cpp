@@ -131,7 +131,7 @@ void TFrm_Map::Compile_Map(const std::string& Map_File, TString_List& Messages) 
     }
     const std::string output = Compiled_Map_Path(Map_File, Program_Folder());
     // A map whose name lacks the map ending would be written over itself.
-    Saved = !Same_Existing_File(output, Map_File) && Save_Compiled_Map(output, true);
+    Saved = Save_Compiled_Map(output, true, Map_File);
     const auto result = [&](int Index) {
         return Replace_Text(Main_Text(310, Index), Main_Text(121, 21), output);
     };

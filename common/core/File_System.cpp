@@ -54,6 +54,12 @@ bool File_Exists(std::string_view Name) {
     return fs::is_regular_file(Resolve_Path(Name), ec);
 }
 
+bool Same_Existing_File(const std::string& A, const std::string& B) {
+    std::error_code error;
+    const bool same = fs::equivalent(Native_Path(A), Native_Path(B), error);
+    return !error && same;
+}
+
 TString_List Read_Text_Lines(std::string_view Path) {
     const std::string path = Resolve_Path(Path);
     std::error_code ec;

@@ -13,6 +13,9 @@ std::string Native_Path(std::string_view Path);
 // case where the exact name is absent; Path itself (native) when none exists.
 std::string Resolve_Path(std::string_view Path);
 bool File_Exists(std::string_view Name);
+// True when both paths name one existing file (also through links or a
+// different spelling of the same folder).
+bool Same_Existing_File(const std::string& A, const std::string& B);
 // The file's lines; a line ends at CR, LF or CR LF. Raises EFile_Error when
 // the file cannot be opened or read.
 TString_List Read_Text_Lines(std::string_view Path);

@@ -3,6 +3,8 @@
 #include "Datafile_Main_Strings.h"
 #include "Encrypt.h"
 #include "Error_Report.h"
+#include "Errors.h"
+#include "File_System.h"
 #include "Io.h"
 #include "SolarSystemList.h"
 #include "SpaceLst.h"
@@ -10,15 +12,20 @@
 
 #include <exception>
 
-bool Save_Compiled_Map(const std::string& File_Name, bool Silent) {
+bool Save_Compiled_Map(const std::string& File_Name, bool Silent, const std::string& Keep_File) {
     if (File_Name.empty()) return false;
     try {
+        // The key selector is drawn before the file is tried.
+        TValue_Writer key_selector;
+        Encrypt_Start_Write(key_selector, true);
+        if (!Keep_File.empty() && Same_Existing_File(File_Name, Keep_File))
+            throw EFile_Error("Cannot write over \"" + Keep_File + "\"");
         if (!System_List || !Space_Object_List) throw EStarhold_Error("no galaxy to save");
         // The values go into the file as they are written: a galaxy's whole
         // stream held at once was the largest block of the compile.
         TStream_File file(File_Name, true);
         TValue_Writer writer(file);
-        Encrypt_Start_Write(writer, true);
+        writer.Write_Raw(key_selector.Bytes().data(), key_selector.Bytes().size());
         Write_String(writer, Compiled_Map_Version);
         // Only the file step decides the answer: the lists write every record
         // they can.

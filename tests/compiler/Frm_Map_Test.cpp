@@ -11,6 +11,7 @@
 #include "Galaxy_Formula_World.h"
 #include "Map_System.h"
 #include "Path_Settings.h"
+#include "Random_Generator.h"
 #include "SolarSystemList.h"
 #include "SolarSystem.h"
 #include "SpaceLst.h"
@@ -152,6 +153,31 @@ TEST(Frm_Map, A_Failed_Save_Keeps_The_Previous_Compiled_Map) {
     EXPECT_FALSE(form.Run_Command_Line(map));
     EXPECT_TRUE(fs::is_directory(output));
     EXPECT_EQ(f.Read_Log(), "Could not save the compiled map " + output + ".\n");
+}
+
+TEST(Frm_Map, A_Save_That_Fails_Or_Is_Refused_Still_Draws_Its_Key_Selector) {
+    // The same one-system map in a fresh run: saved; refused, since a map in
+    // the program's folder without the map ending would be written over
+    // itself; and failed, since a folder stands where the file should go.
+    // Later compiles of a run must get the names and key selectors they
+    // would have got, so each leaves the generator at the same place.
+    enum { Saved, Refused, Failed };
+    uint32_t after[3] = {};
+    for (int how : {Saved, Refused, Failed}) {
+        TCompile_Fixture f;
+        std::string map = f.Write_Map(how == Refused ? "Tiny" : "Tiny.txt",
+                                      {TMap_Record("Solo", 5, 5)});
+        if (how == Refused) {
+            fs::copy_file(map, f.Program() + "Tiny");
+            map = f.Program() + "Tiny";
+        }
+        if (how == Failed) fs::create_directories(f.Program() + "Tiny.map");
+        TFrm_Map form;
+        EXPECT_EQ(form.Run_Command_Line(map), how == Saved) << how;
+        after[how] = Random_Seed;
+    }
+    EXPECT_EQ(after[Refused], after[Saved]);
+    EXPECT_EQ(after[Failed], after[Saved]);
 }
 
 TEST(Frm_Map, Button_Press_Cancelled_Does_Nothing_And_Frees_Everything) {

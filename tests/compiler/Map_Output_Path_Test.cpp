@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 TEST(Map_Output_Path, Replaces_The_Map_Ending_In_The_File_Name_Only) {
     TSample_Game_Data game;
     struct TCase {
@@ -24,15 +22,4 @@ TEST(Map_Output_Path, Replaces_The_Map_Ending_In_The_File_Name_Only) {
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Compiled_Map_Path(c.Map_File, c.Folder), c.Expected) << c.Map_File;
-}
-
-TEST(Map_Output_Path, Same_Existing_File_Sees_Through_Spellings_And_Links) {
-    TTemp_Folder temp;
-    const std::string a = temp.Write("sub/a.txt", "x");
-    const std::string b = temp.Write("b.txt", "x");
-    std::filesystem::create_symlink(a, temp.Path() + "link.txt");
-    EXPECT_TRUE(Same_Existing_File(a, temp.Path() + "sub/../sub/a.txt"));
-    EXPECT_TRUE(Same_Existing_File(a, temp.Path() + "link.txt"));
-    EXPECT_FALSE(Same_Existing_File(a, b));
-    EXPECT_FALSE(Same_Existing_File(a, temp.Path() + "missing.txt"));
 }

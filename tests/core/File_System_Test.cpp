@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 TEST(File_System, Finds_Files_Named_In_Any_Case) {
     TTemp_Folder folder;
     folder.Write("Data/PlanetSize.txt", "x");
@@ -31,6 +33,17 @@ TEST(File_System, Path_Parts) {
     EXPECT_EQ(Extract_File_Folder("/a/b/c.txt"), "/a/b/");
     EXPECT_EQ(Extract_File_Name("C:\\maps\\Demo.txt"), "Demo.txt");
     EXPECT_EQ(Extract_File_Folder("c.txt"), "");
+}
+
+TEST(File_System, Same_Existing_File_Sees_Through_Spellings_And_Links) {
+    TTemp_Folder temp;
+    const std::string a = temp.Write("sub/a.txt", "x");
+    const std::string b = temp.Write("b.txt", "x");
+    std::filesystem::create_symlink(a, temp.Path() + "link.txt");
+    EXPECT_TRUE(Same_Existing_File(a, temp.Path() + "sub/../sub/a.txt"));
+    EXPECT_TRUE(Same_Existing_File(a, temp.Path() + "link.txt"));
+    EXPECT_FALSE(Same_Existing_File(a, b));
+    EXPECT_FALSE(Same_Existing_File(a, temp.Path() + "missing.txt"));
 }
 
 TEST(Path_Settings, Files_Below_The_Game_Root) {
