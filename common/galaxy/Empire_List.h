@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class TRace;
+
 class TEmpire {
 public:
     uint16_t Number = 0;
@@ -24,12 +26,15 @@ public:
     // Option: a colony that changes owner gets its colony flag set.
     bool Colony_Flag_On_Capture = false;
     uint16_t Alliance_Number = 0;
+    uint16_t Race_ID = 0;
     // The empire's own abilities and, when it has a race, its race's.
     std::unique_ptr<TAbilities_Inherent> Abilities;
     std::unique_ptr<TAbilities_Inherent> Race_Abilities;
 
     bool Has_Full_View() const { return Full_View; }
     bool Is_AI_Controlled() const { return AI_Controlled; }
+    // The race of Race_ID in Main_Race_List; nullptr without list or race.
+    TRace* Get_Race() const;
 };
 
 class TEmpire_List {

@@ -1,11 +1,12 @@
 #pragma once
 // The galaxy model's answers to the questions formula built-ins ask about
-// empires, systems and space objects, on top of the ability side's answers,
-// so that the one installed world answers both.
+// empires, systems and space objects, on top of the answers of the rules
+// tables and the ability holders, so that the one installed world answers
+// them all.
 
-#include "Abilities_Formula_World.h"
+#include "Rules_Formula_World.h"
 
-class TGalaxy_Formula_World : public TAbilities_Formula_World {
+class TGalaxy_Formula_World : public TRules_Formula_World {
 public:
     int32_t Empire_Record_Count() const override;
     // Records that exist and still take part.

@@ -15,7 +15,15 @@ public:
 
     uint16_t Get_Empire() const { return Empire; }
     void Set_Empire(uint16_t New_Empire) { Empire = New_Empire; }
-    void Assign(const TPlanet_Owner& Source) { Empire = Source.Empire; }
+    void Assign(const TPlanet_Owner& Source) {
+        Empire = Source.Empire;
+        Status_Level = Source.Status_Level;
+    }
+    // 0 = none, 1..5 the status levels.
+    uint8_t Get_Status_Level() const { return Status_Level; }
+    // Stores Level only when above the current one; above 255 raises
+    // ERange_Error.
+    void Raise_Status_Level(int32_t Level);
     // Refreshes the colony's derived values; none are kept yet.
     void Update() {}
     bool Save(TValue_Writer& Writer, bool Player_Only) const;
@@ -23,4 +31,5 @@ public:
 
 private:
     uint16_t Empire;
+    uint8_t Status_Level = 0;
 };

@@ -11,6 +11,7 @@
 #include "Global.h"
 #include "Io.h"
 #include "Numbered_Name.h"
+#include "Race.h"
 
 #include <cmath>
 #include <limits>
@@ -72,10 +73,6 @@ private:
     int Mode;
     int32_t Number;
 };
-
-TFormula_Line* Formula(int32_t Index) {
-    return Formula_List ? Formula_List->Get_Formula(Index) : nullptr;
-}
 
 // A formula's number without evaluating it when it is a constant.
 template <typename TPrepare> double Number_Of(TFormula_Line& F, TPrepare&& Prepare) {
@@ -222,7 +219,7 @@ void TAbilities_Inherent::Read_From_Data_File(int Mode, int32_t Number,
             names.Name(Value_2_Field, i), Callbacks, true);
 
         if (!Is_Object_Reference_Ability_Type(a.Ability_Type) || a.Value_Formulas[0] <= 0) continue;
-        TFormula_Line* formula = Formula(a.Value_Formulas[0]);
+        TFormula_Line* formula = Find_Formula(a.Value_Formulas[0]);
         if (!formula) continue;
         const std::string object_name = formula->Get_String_Constant();
         if (object_name.empty()) continue;
@@ -278,11 +275,11 @@ void TAbilities_Inherent::Gather_Abilities(TAbility_Query_Record& Query) {
         r.Location = Query.Location;
         r.Scope = Query.Scope_Override != 0 ? Query.Scope_Override : a.Scope;
         if (Query.Evaluate) {
-            if (TFormula_Line* f = Formula(a.Range_Formula))
+            if (TFormula_Line* f = Find_Formula(a.Range_Formula))
                 r.Range = Checked_Trunc<int32_t>(Number_Of(*f, prepare));
             const bool as_text[2] = {Query.Value_1_As_Text, Query.Value_2_As_Text};
             for (size_t k = 0; k < 2; ++k) {
-                TFormula_Line* f = Formula(a.Value_Formulas[k]);
+                TFormula_Line* f = Find_Formula(a.Value_Formulas[k]);
                 if (!f) continue;
                 if (as_text[k]) {
                     prepare(*f);
@@ -303,6 +300,8 @@ void TAbilities_Inherent::Gather_Abilities(TAbility_Query_Record& Query) {
 void TAbilities_Inherent::Set_Formula_Objects(TFormula_Line& Formula, uint16_t Empire, int32_t) {
     Formula.Clear_Objects();
     if (Empire == 0 || !Main_Empire_List) return;
-    if (const TEmpire* empire = Main_Empire_List->Get_Empire(Empire))
-        Formula.Set_Object(Owner_Kind_Empire, empire, 0);
+    const TEmpire* empire = Main_Empire_List->Get_Empire(Empire);
+    if (!empire) return;
+    Formula.Set_Object(Owner_Kind_Empire, empire, 0);
+    if (const TRace* race = empire->Get_Race()) Formula.Set_Object(Owner_Kind_Race, race, 0);
 }

@@ -58,7 +58,8 @@ public:
     void Gather_Abilities(TAbility_Query_Record& Query) override;
 
     // Clears the formula's object slots and puts in the empire's record
-    // (slot 21) and race (slot 22) when the empire exists.
+    // (slot 21) and its race (slot 22) when the empire exists. Every rule
+    // whose formula sees the empire and its race starts from this.
     static void Set_Formula_Objects(TFormula_Line& Formula, uint16_t Empire, int32_t Level);
 
 private:

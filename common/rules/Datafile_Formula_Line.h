@@ -60,6 +60,9 @@ public:
     template <typename T> void Set_Object(int Slot, const T* Object, int32_t Param) {
         Objects_For_Setting().Set(Slot, Object, Param);
     }
+    void Set_Object(int Slot, const TFormula_Object_Ref& Object, int32_t Param) {
+        Objects_For_Setting().Set(Slot, Object, Param);
+    }
     template <typename T> void Set_Requirement_Object(const T* Object, int32_t Param) {
         Objects_For_Setting().Set_Requirement(Object, Param);
     }

@@ -7,6 +7,8 @@
 
 std::unique_ptr<TFormula_List> Formula_List;
 
+TFormula_Line* Find_Formula(int32_t Index) { return Formula_List ? Formula_List->Get_Formula(Index) : nullptr; }
+
 TFormula_List::TFormula_List() : Entries(1) {}
 
 TFormula_List::~TFormula_List() = default;

@@ -75,6 +75,9 @@ private:
 
 extern std::unique_ptr<TFormula_List> Formula_List;
 
+// The line of Index in Formula_List; nullptr without the list or the entry.
+TFormula_Line* Find_Formula(int32_t Index);
+
 class TFormula_List_Data_File_Loader : public TData_File_Loader {
 public:
     using TData_File_Loader::TData_File_Loader;

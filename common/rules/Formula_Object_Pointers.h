@@ -45,6 +45,13 @@ public:
         Slot_Objects[Slot] = TFormula_Object_Ref(Object);
         Slot_Params[Slot] = Param;
     }
+    // An object already wrapped with its type (kept by callers that hand
+    // objects of several kinds through one list).
+    void Set(int Slot, const TFormula_Object_Ref& Object, int32_t Param) {
+        Check(Slot);
+        Slot_Objects[Slot] = Object;
+        Slot_Params[Slot] = Param;
+    }
     template <typename T> void Set_Requirement(const T* Object, int32_t Param) {
         Requirement_Object = TFormula_Object_Ref(Object);
         Requirement_Param = Param;

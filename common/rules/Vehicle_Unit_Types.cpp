@@ -23,3 +23,5 @@ bool TVehicle_Unit_Types::Is_Location_Allowed(int32_t I, uint8_t Location) const
     const auto& allowed = Allowed_Locations[static_cast<size_t>(I - 1)];
     return Location < allowed.size() && allowed[Location] != 0;
 }
+
+uint16_t Get_Vehicle_Unit_Type_Count() { return Vehicle_Unit_Types ? Vehicle_Unit_Types->Get_Count() : 0; }

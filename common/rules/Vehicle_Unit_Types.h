@@ -29,3 +29,6 @@ private:
 };
 
 extern std::unique_ptr<TVehicle_Unit_Types> Vehicle_Unit_Types;
+
+// The number of unit types; 0 without the table.
+uint16_t Get_Vehicle_Unit_Type_Count();

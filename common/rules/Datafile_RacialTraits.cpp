@@ -1,0 +1,3 @@
+#include "Datafile_RacialTraits.h"
+
+TRule_Table<TRacial_Trait> Racial_Traits;
