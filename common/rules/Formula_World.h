@@ -8,13 +8,14 @@
 // not override, every answer is the zero value (0, 0.0, False, '').
 //
 // The program installs the galaxy's world (Galaxy_Formula_World.h) while its
-// game data is loaded: it answers the ability questions of slots 1, 3 and 12
-// and the empire-record, system, colony and population questions from the
-// loaded galaxy. In the map compiler no empire record exists, so the empire
-// questions answer the zero value there. The questions it does not override
-// yet (levels, vehicle sizes, research, races, requirements, design
-// components and shares, empire values and treaties, facilities in cargo,
-// systems and queues) answer the zero value too.
+// game data is loaded: it answers the ability questions of slots 1, 3 and 12,
+// the rules-table questions (vehicle sizes, races, requirements, design
+// components and shares, tech areas; Rules_Formula_World.h) and the
+// empire-record, system, colony and population questions from the loaded
+// galaxy. In the map compiler no empire record exists and the rules tables
+// stay empty, so those questions answer the zero value there. The questions
+// it does not override yet (levels, research, empire values and treaties,
+// facilities in cargo, systems and queues) answer the zero value too.
 //
 // Each operation receives the evaluation's object slots (see
 // Formula_Object_Pointers.h for the slot numbers and how objects are stored)
