@@ -35,5 +35,5 @@ void TDamage_Type::Get_Percent_And_Value_B(uint16_t Kind, float& Percent, int32_
 TDamage_Type* Get_Default_Damage_Type() { return Damage_Types.Get(1); }
 
 TDamage_Type* Get_Damage_Type(uint16_t Number) {
-    return Number == 0 ? Get_Default_Damage_Type() : Damage_Types.At(Number);
+    return Number == 0 ? Get_Default_Damage_Type() : Damage_Types.Get(Number);
 }

@@ -85,8 +85,9 @@ extern TRule_Table<TDamage_Type> Damage_Types;
 
 // Damage type 1; nullptr without one.
 TDamage_Type* Get_Default_Damage_Type();
-// Damage type Number, or the default type for 0. A number outside the table
-// raises ERange_Error; an empty entry gives nullptr.
+// Damage type Number, or the default type for 0; nullptr for a number
+// outside the table or an empty entry, which callers skip like a hit
+// without a damage type.
 TDamage_Type* Get_Damage_Type(uint16_t Number);
 
 // Set by combat to the attacker's position and space-object id before it

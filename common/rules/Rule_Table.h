@@ -17,12 +17,6 @@ public:
         if (I < 1 || I > Count()) return nullptr;
         return Items[static_cast<size_t>(I - 1)].get();
     }
-    // Entry I for 1..Count (nullptr where it is empty); outside raises
-    // ERange_Error, for callers whose index must name an entry.
-    T* At(int32_t I) const {
-        Range_Check(I, int32_t{1}, Count());
-        return Items[static_cast<size_t>(I - 1)].get();
-    }
     // Appends Entry (which may be empty) and returns its number.
     int32_t Add(std::unique_ptr<T> Entry) {
         const int32_t number = Checked_Add(Count(), int32_t{1});

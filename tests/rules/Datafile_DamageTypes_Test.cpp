@@ -8,7 +8,7 @@ TEST(Damage_Types, Default_Type_And_Lookup_By_Number) {
     TRules_Tables_Guard tables;
     EXPECT_EQ(Get_Default_Damage_Type(), nullptr);
     EXPECT_EQ(Get_Damage_Type(0), nullptr);
-    EXPECT_THROW(Get_Damage_Type(1), ERange_Error);
+    EXPECT_EQ(Get_Damage_Type(1), nullptr);
     TDamage_Type& normal = Add_Damage_Type("Normal");
     Damage_Types.Add(nullptr);
     TDamage_Type& ion = Add_Damage_Type("Ion");
@@ -16,7 +16,7 @@ TEST(Damage_Types, Default_Type_And_Lookup_By_Number) {
     EXPECT_EQ(Get_Damage_Type(0), &normal);
     EXPECT_EQ(Get_Damage_Type(3), &ion);
     EXPECT_EQ(Get_Damage_Type(2), nullptr); // an empty entry
-    EXPECT_THROW(Get_Damage_Type(4), ERange_Error);
+    EXPECT_EQ(Get_Damage_Type(4), nullptr);
 }
 
 TEST(Damage_Types, Percentages_By_Kind_First_Entry_Wins) {
