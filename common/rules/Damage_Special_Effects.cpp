@@ -1,10 +1,10 @@
 // TDamage_Type::Apply_Special_Effects: what each effect code of a damage
 // type does to the object it hits.
 
-#include "Damage_Effect_Target.h"
 #include "Datafile_DamageTypes.h"
 
 #include "Checked_Math.h"
+#include "Damage_Effect_Target.h"
 #include "Global.h"
 #include "Planet_Owner.h"
 #include "SpaceLst.h"
