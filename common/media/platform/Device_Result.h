@@ -1,0 +1,31 @@
+#pragma once
+// Result codes of the display devices. Negative values are failures; the
+// still-drawing answer is the one the game's retry loops wait out.
+
+#include <cstdint>
+#include <string>
+
+using TDevice_Result = int32_t;
+
+constexpr TDevice_Result Device_Result_Code(uint32_t Code) { return static_cast<TDevice_Result>(Code); }
+
+constexpr TDevice_Result Device_Ok = 0;
+constexpr TDevice_Result Device_Generic_Failure = Device_Result_Code(0x80004005);
+constexpr TDevice_Result Device_Out_Of_Memory = Device_Result_Code(0x8007000E);
+constexpr TDevice_Result Device_Invalid_Params = Device_Result_Code(0x80070057);
+constexpr TDevice_Result Device_Unsupported = Device_Result_Code(0x80004001);
+constexpr TDevice_Result Device_Invalid_Rect = Device_Result_Code(0x88760096);
+constexpr TDevice_Result Device_Invalid_Pixel_Format = Device_Result_Code(0x88760091);
+constexpr TDevice_Result Device_Not_Found = Device_Result_Code(0x887600FF);
+constexpr TDevice_Result Device_Not_Locked = Device_Result_Code(0x88760248);
+constexpr TDevice_Result Device_Surface_Busy = Device_Result_Code(0x887601AE);
+constexpr TDevice_Result Device_Surface_Lost = Device_Result_Code(0x887601C2);
+constexpr TDevice_Result Device_No_Palette = Device_Result_Code(0x887601C8);
+constexpr TDevice_Result Device_Still_Drawing = Device_Result_Code(0x8876021C);
+
+constexpr bool Device_Failed(TDevice_Result Result) { return Result < 0; }
+
+// A sentence telling what went wrong, for error messages.
+std::string Device_Result_Description(TDevice_Result Result);
+// The short name of the code ("Device_Invalid_Rect"), or the code in hex.
+std::string Device_Result_Name(TDevice_Result Result);
