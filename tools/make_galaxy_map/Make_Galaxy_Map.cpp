@@ -1,7 +1,7 @@
 // Writes a valid galaxy map of a chosen size for the sample game folder, for
 // benchmarks and load tests of the map compiler.
 //
-//   make_galaxy_map OUTPUT SYSTEMS OBJECTS_PER_SYSTEM
+//   make_galaxy_map OUTPUT SYSTEMS OBJECTS_PER_SYSTEM [SHAPE]
 //
 // Systems fill the 67 x 49 grid row by row, one per cell (at most 3,283).
 // Every system holds a star, warp points to each neighbour present on the
@@ -10,12 +10,21 @@
 // Systems carry backgrounds, description lines and abilities; every second
 // object carries an ability. Formulas are both named and inline. The output
 // depends only on the arguments, so runs compare on the same bytes.
+//
+// SHAPE weighs one part of the map, so a compile can be measured where each
+// part dominates; "plain" (the default) is the map described above.
+//   abilities     every system and every object carries 3 abilities
+//   descriptions  every system has a long description, 8 long description
+//                 lines and a long note
+//   backgrounds   every system has 24 backgrounds
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,6 +74,20 @@ const char* const System_Classes[] = {"Core", "Open", "Remote", "Dense"};
 const char* const Star_Types[] = {"Yellow Star", "Red Giant"};
 const char* const Planet_Types[] = {"Rock Planet Medium", "Ice Planet Small", "Gas Giant Huge", "Ocean Planet Large"};
 
+enum class TShape { Plain, Abilities, Descriptions, Backgrounds };
+
+// Prose of a given length for long description fields.
+std::string Long_Text(TSequence& S, const std::string& Start, size_t Length) {
+    static const char* const words[] = {"survey", "of", "the", "outer", "belt", "shows", "dust", "and",
+                                        "ice", "drifting", "past", "an", "old", "beacon", "near", "a"};
+    std::string text = Start;
+    while (text.size() < Length) {
+        text += ' ';
+        text += words[S.Next(std::size(words))];
+    }
+    return text + '.';
+}
+
 template <size_t N>
 const char* Pick(TSequence& S, const char* const (&Items)[N]) {
     return Items[S.Next(N)];
@@ -108,18 +131,20 @@ private:
 
 std::string Sector(TSequence& S) { return std::to_string(S.Between(-3, 3)) + "," + std::to_string(S.Between(-3, 3)); }
 
-void Write_System(TMap_Writer& W, TSequence& S, int Cell, int Systems, int Objects) {
+void Write_System(TMap_Writer& W, TSequence& S, int Cell, int Systems, int Objects, TShape Shape) {
     const std::string name = System_Name(Cell);
     const int x = Cell % Grid_Width;
     const int y = Cell / Grid_Width;
     W.Field("", "Name", name);
-    W.Field("", "Description", "The " + name + " system, generated for a load test.");
+    const bool long_texts = Shape == TShape::Descriptions;
+    W.Field("", "Description", long_texts ? Long_Text(S, "The " + name + " system:", 600)
+                                          : "The " + name + " system, generated for a load test.");
     W.Field("", "Grid X", std::to_string(x + 1));
     W.Field("", "Grid Y", std::to_string(y + 1));
     W.Field("", "Type", Pick(S, System_Types));
     W.Field("", "Class", Pick(S, System_Classes));
     W.Field("", "Class Number", std::to_string(S.Between(1, 999)));
-    const int backgrounds = Cell % 3;
+    const int backgrounds = Shape == TShape::Backgrounds ? 24 : Cell % 3;
     W.Field("", "Number of Backgrounds", std::to_string(backgrounds));
     for (int b = 1; b <= backgrounds; ++b) {
         const std::string p = "Background " + std::to_string(b) + " ";
@@ -132,18 +157,22 @@ void Write_System(TMap_Writer& W, TSequence& S, int Cell, int Systems, int Objec
     W.Field("", "Marked", Cell % 5 == 0 ? "Yes" : "No");
     W.Field("", "Coordinate 1", TSequence::Eighths(S.Between(-1024, 1024)));
     W.Field("", "Coordinate 2", TSequence::Eighths(S.Between(-1024, 1024)));
-    const int lines = Cell % 3;
+    const int lines = long_texts ? 8 : Cell % 3;
     W.Field("", "Number of Description Lines", std::to_string(lines));
-    for (int l = 1; l <= lines; ++l)
-        W.Field("", "Description Line " + std::to_string(l), "Line " + std::to_string(l) + " of the survey of " + name + ".");
+    for (int l = 1; l <= lines; ++l) {
+        const std::string line = "Line " + std::to_string(l) + " of the survey of " + name;
+        W.Field("", "Description Line " + std::to_string(l), long_texts ? Long_Text(S, line, 160) : line + ".");
+    }
     if (lines > 0) {
         W.Field("", "Description Value 1", std::to_string(S.Between(-999, 999)));
         W.Field("", "Description Value 2", std::to_string(S.Between(0, 99999)));
         for (const char* f : {"Description Amount 1", "Description Amount 2", "Description Amount 3", "Description Amount 4"})
             W.Field("", f, S.Amount(100));
-        W.Field("", "Description Text", "Surveyor's note on " + name);
+        W.Field("", "Description Text", long_texts ? Long_Text(S, "Surveyor's note on " + name, 300)
+                                                   : "Surveyor's note on " + name);
     }
-    W.Abilities(S, "", Cell % 3, "the system");
+    const bool many_abilities = Shape == TShape::Abilities;
+    W.Abilities(S, "", many_abilities ? 3 : Cell % 3, "the system");
 
     // Neighbours present on the grid, linked both ways.
     std::vector<int> links;
@@ -196,7 +225,7 @@ void Write_System(TMap_Writer& W, TSequence& S, int Cell, int Systems, int Objec
             W.Field(p, "Stellar Type", "Warp Point");
             break;
         }
-        W.Abilities(S, p, k % 2 == 0 ? 1 : 0, "Object " + std::to_string(k));
+        W.Abilities(S, p, many_abilities ? 3 : k % 2 == 0 ? 1 : 0, "Object " + std::to_string(k));
     }
     W.Blank();
 }
@@ -214,10 +243,17 @@ bool Parse_Count(const char* Text, int Low, int High, int& Value) {
 int main(int argc, char** argv) {
     int systems = 0;
     int objects = 0;
-    if (argc != 4 || !Parse_Count(argv[2], 1, Grid_Width * Grid_Height, systems) ||
-        !Parse_Count(argv[3], 1, 1000000, objects)) {
+    const std::string shape_name = argc == 5 ? argv[4] : "plain";
+    const std::pair<const char*, TShape> shapes[] = {{"plain", TShape::Plain},
+                                                     {"abilities", TShape::Abilities},
+                                                     {"descriptions", TShape::Descriptions},
+                                                     {"backgrounds", TShape::Backgrounds}};
+    const auto shape = std::find_if(std::begin(shapes), std::end(shapes),
+                                    [&](const auto& s) { return shape_name == s.first; });
+    if (argc < 4 || argc > 5 || !Parse_Count(argv[2], 1, Grid_Width * Grid_Height, systems) ||
+        !Parse_Count(argv[3], 1, 1000000, objects) || shape == std::end(shapes)) {
         std::cerr << "usage: make_galaxy_map OUTPUT SYSTEMS(1-" << Grid_Width * Grid_Height
-                  << ") OBJECTS_PER_SYSTEM(1-1000000)\n";
+                  << ") OBJECTS_PER_SYSTEM(1-1000000) [plain|abilities|descriptions|backgrounds]\n";
         return 2;
     }
     std::string text = "A generated galaxy of " + std::to_string(systems) + " systems with " +
@@ -225,7 +261,7 @@ int main(int argc, char** argv) {
     TMap_Writer writer(text);
     TSequence sequence;
     for (int cell = 0; cell < systems; ++cell) {
-        Write_System(writer, sequence, cell, systems, objects);
+        Write_System(writer, sequence, cell, systems, objects, shape->second);
     }
     text += "*END*\n";
     std::FILE* file = std::fopen(argv[1], "wb");
