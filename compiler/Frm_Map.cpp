@@ -117,13 +117,19 @@ void TFrm_Map::Compile_Map(const std::string& Map_File, TString_List& Messages) 
             Systems_By_Name.clear();
         };
         const std::unique_ptr<void, decltype(forget)> index_scope(this, forget);
+        if (!Command_Line_Run) Refresh_Preview();
         for (int32_t i = 1; i <= Map_System_Count; ++i) {
             Build_System(i, Messages);
             if (!Command_Line_Run) {
-                Refresh_Preview();
-                Map_Compiler_Face().Repaint_Preview(Preview);
+                Refresh_Preview_System(i);
+                Map_Compiler_Face().Preview_Grown(Preview, i);
             }
         }
+    }
+    // The last picture is the whole galaxy, whatever the face left undrawn.
+    if (!Command_Line_Run && Map_System_Count > 0) {
+        Refresh_Preview();
+        Map_Compiler_Face().Repaint_Preview(Preview);
     }
     if (!Messages.empty()) {
         Show_Map_Errors(Messages, Main_Text(310, 4), Map_File);
@@ -230,16 +236,23 @@ void TFrm_Map::Refresh_Preview() {
     Preview.Y.assign(size, 0);
     Preview.Link_Count.assign(size, 0);
     Preview.Links.assign(size, std::vector<int32_t>(1, 0));
-    for (int32_t i = 1; i <= n; ++i) {
-        const TSystem* s = System_List->Get_System(i);
-        if (s == nullptr) continue;
-        const size_t row = static_cast<size_t>(i);
-        Preview.X[row] = s->Get_Grid_X();
-        Preview.Y[row] = s->Get_Grid_Y();
-        Preview.Link_Count[row] = s->Get_Link_Count();
-        for (int32_t j = 1; j <= s->Get_Link_Count(); ++j)
-            Preview.Links[row].push_back(s->Get_Connected_System(j));
-    }
+    for (int32_t i = 1; i <= n; ++i) Refresh_Preview_System(i);
+}
+
+void TFrm_Map::Refresh_Preview_System(int32_t I) {
+    if (!System_List || I < 1 || I > Preview.Count) return;
+    const size_t row = static_cast<size_t>(I);
+    std::vector<int32_t>& links = Preview.Links[row];
+    links.assign(1, 0);
+    Preview.X[row] = 0;
+    Preview.Y[row] = 0;
+    Preview.Link_Count[row] = 0;
+    const TSystem* s = System_List->Get_System(I);
+    if (s == nullptr) return;
+    Preview.X[row] = s->Get_Grid_X();
+    Preview.Y[row] = s->Get_Grid_Y();
+    Preview.Link_Count[row] = s->Get_Link_Count();
+    for (int32_t j = 1; j <= s->Get_Link_Count(); ++j) links.push_back(s->Get_Connected_System(j));
 }
 
 bool TFrm_Map::Run_Command_Line(const std::string& Map_File) {

@@ -49,6 +49,10 @@ public:
     void Clear_Preview();
     // Copies positions and warp links of every system of System_List.
     void Refresh_Preview();
+    // Copies those of system I alone into a preview that Refresh_Preview
+    // sized: building a system changes no other, so a compile keeps the
+    // preview whole at the cost of one system per system built.
+    void Refresh_Preview_System(int32_t I);
     const TMap_Preview& Get_Preview() const { return Preview; }
 
     // The command-line run: compiles Map_File (or notes that it does not

@@ -25,6 +25,8 @@ void TReport_Face::Set_Status(const std::string& Text) {
 
 void TReport_Face::Repaint_Preview(const TMap_Preview&) {}
 
+void TReport_Face::Preview_Grown(const TMap_Preview&, int32_t) {}
+
 TMap_Compiler_Face& Map_Compiler_Face() { return *Current_Face(); }
 
 std::unique_ptr<TMap_Compiler_Face> Set_Map_Compiler_Face(std::unique_ptr<TMap_Compiler_Face> Face) {

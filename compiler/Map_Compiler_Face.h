@@ -29,6 +29,11 @@ public:
     virtual void Set_Status(const std::string& Text) = 0;
     // Draws the preview now (not later from a queued paint).
     virtual void Repaint_Preview(const TMap_Preview& Preview) = 0;
+    // System has just been built into Preview (whose other systems stand as
+    // they were). The face may draw now or leave it to a later call: once
+    // per frame of the display is enough, as a Repaint_Preview follows the
+    // last system.
+    virtual void Preview_Grown(const TMap_Preview& Preview, int32_t System) = 0;
 };
 
 // The face of the command-line program: the map error window goes through
@@ -40,6 +45,7 @@ public:
     std::optional<std::string> Choose_Map_File(const TOpen_Map_Dialog& Dialog) override;
     void Set_Status(const std::string& Text) override;
     void Repaint_Preview(const TMap_Preview& Preview) override;
+    void Preview_Grown(const TMap_Preview& Preview, int32_t System) override;
 };
 
 // The face in use; never null (TReport_Face until one is installed).

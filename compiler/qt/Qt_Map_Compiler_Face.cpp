@@ -42,3 +42,7 @@ void TQt_Map_Compiler_Face::Set_Status(const std::string& Text) {
 void TQt_Map_Compiler_Face::Repaint_Preview(const TMap_Preview& Preview) {
     if (Window != nullptr) Window->Preview_Box().Show_Preview(Preview);
 }
+
+void TQt_Map_Compiler_Face::Preview_Grown(const TMap_Preview& Preview, int32_t) {
+    if (Window != nullptr) Window->Preview_Box().Offer_Preview(Preview);
+}

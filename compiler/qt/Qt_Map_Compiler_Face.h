@@ -19,6 +19,8 @@ public:
     std::optional<std::string> Choose_Map_File(const TOpen_Map_Dialog& Dialog) override;
     void Set_Status(const std::string& Text) override;
     void Repaint_Preview(const TMap_Preview& Preview) override;
+    // Drawn at the screen's frame rate, not once per system.
+    void Preview_Grown(const TMap_Preview& Preview, int32_t System) override;
 
 private:
     TQt_Frm_Map_Window* Window;

@@ -3,6 +3,9 @@
 #include "Qt_Canvas.h"
 
 #include <QPainter>
+#include <QScreen>
+
+#include <chrono>
 
 namespace {
 // The preview's colours hold red in the low byte.
@@ -28,6 +31,14 @@ TQt_Map_Preview_Box::TQt_Map_Preview_Box(QWidget* Parent) : QWidget(Parent) {
 void TQt_Map_Preview_Box::Show_Preview(const TMap_Preview& Preview) {
     Shown = Preview;
     repaint();
+    Pacer.Drawn();
+}
+
+void TQt_Map_Preview_Box::Offer_Preview(const TMap_Preview& Preview) {
+    const QScreen* display = screen();
+    const double hertz = display != nullptr && display->refreshRate() > 0 ? display->refreshRate() : 60.0;
+    const auto frame = std::chrono::duration_cast<TFrame_Pacer::TClock::duration>(std::chrono::duration<double>(1.0 / hertz));
+    if (Pacer.Due(frame)) Show_Preview(Preview);
 }
 
 QImage TQt_Map_Preview_Box::Render() const {

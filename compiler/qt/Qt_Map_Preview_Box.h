@@ -2,6 +2,7 @@
 // The galaxy preview on screen: paints its copy of the preview arrays as
 // Draw_Preview lays them out, onto its own size (600 x 600 in the main window).
 
+#include "Frame_Pacer.h"
 #include "Map_Preview.h"
 
 #include <QImage>
@@ -14,6 +15,10 @@ public:
     // Takes a copy of Preview and paints it at once, not from a queued paint,
     // so that a compile shows its galaxy growing system by system.
     void Show_Preview(const TMap_Preview& Preview);
+    // As Show_Preview, but only when a frame of the box's screen has passed
+    // since the box last showed a preview: a compile's preview grows faster
+    // than any screen shows it.
+    void Offer_Preview(const TMap_Preview& Preview);
     const TMap_Preview& Preview() const { return Shown; }
 
     // The box as it would be painted now.
@@ -24,4 +29,5 @@ protected:
 
 private:
     TMap_Preview Shown;
+    TFrame_Pacer Pacer;
 };

@@ -198,7 +198,9 @@ TEST(Frm_Map, Button_Press_Shows_Warp_Errors_After_Drawing_Each_System) {
     TFrm_Map form;
     f.Face.Chosen_File = Sample_Map("Bad_Warp_Destination.txt");
     form.btn_loadClick();
-    EXPECT_EQ(f.Face.Repaints, (std::vector<int32_t>{2, 2}));
+    // The face may draw at each system built; the whole galaxy is drawn at the end.
+    EXPECT_EQ(f.Face.Grown, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(f.Face.Repaints, (std::vector<int32_t>{2}));
     ASSERT_EQ(f.Face.Error_Windows.size(), 1u);
     EXPECT_EQ(f.Face.Error_Windows[0].Memo.at(0), "Errors while building the galaxy");
     EXPECT_EQ(f.Face.Status_Lines, TString_List{""});
@@ -230,6 +232,34 @@ TEST(Frm_Map, Button_Press_Compiles_And_Reports_On_The_Status_Line) {
     EXPECT_EQ(f.Face.Status_Lines.back(),
               "The map file " + f.Root() + "maps/Gone.txt does not exist.");
     EXPECT_EQ(form.Get_Preview().Count, 0);
+}
+
+TEST(Frm_Map, The_Preview_Grows_One_System_At_A_Time_Into_The_Whole_Galaxy) {
+    TCompile_Fixture f;
+    TFrm_Map form;
+    f.Face.Chosen_File = Demo_Galaxy();
+    f.Face.Keep_Grown_Previews = true;
+    form.btn_loadClick();
+    const TMap_Preview& whole = form.Get_Preview();
+    ASSERT_EQ(whole.Count, 30);
+    EXPECT_EQ(f.Face.Repaints, (std::vector<int32_t>{30}));
+    ASSERT_EQ(f.Face.Grown_Previews.size(), 30u);
+    int32_t links = 0;
+    for (size_t k = 1; k <= 30; ++k) {
+        // Systems built so far as they end up, the others as they were created.
+        const TMap_Preview& p = f.Face.Grown_Previews[k - 1];
+        EXPECT_EQ(f.Face.Grown[k - 1], static_cast<int32_t>(k));
+        ASSERT_EQ(p.Count, 30);
+        for (size_t i = 1; i <= 30; ++i) {
+            const bool built = i <= k;
+            EXPECT_EQ(p.X[i], built ? whole.X[i] : 0) << k << " " << i;
+            EXPECT_EQ(p.Y[i], built ? whole.Y[i] : 0) << k << " " << i;
+            EXPECT_EQ(p.Link_Count[i], built ? whole.Link_Count[i] : 0) << k << " " << i;
+            EXPECT_EQ(p.Links[i], built ? whole.Links[i] : std::vector<int32_t>{0}) << k << " " << i;
+        }
+        links += whole.Link_Count[k];
+    }
+    EXPECT_GE(links, 20);
 }
 
 TEST(Frm_Map, A_Warp_Destination_Shared_By_Names_Leads_To_The_Last_System_So_Named) {

@@ -15,6 +15,10 @@ public:
     void Repaint_Preview(const TMap_Preview& Preview) override {
         Owner.Repaints.push_back(Preview.Count);
     }
+    void Preview_Grown(const TMap_Preview& Preview, int32_t System) override {
+        Owner.Grown.push_back(System);
+        if (Owner.Keep_Grown_Previews) Owner.Grown_Previews.push_back(Preview);
+    }
 
 private:
     TMap_Face_Capture& Owner;

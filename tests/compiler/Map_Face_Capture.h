@@ -22,6 +22,11 @@ public:
     std::vector<std::string> Status_Lines;
     // Number of systems in the preview at each repaint.
     std::vector<int32_t> Repaints;
+    // The system built at each growth of the preview, and when asked for,
+    // the preview as it stood then.
+    std::vector<int32_t> Grown;
+    bool Keep_Grown_Previews = false;
+    std::vector<TMap_Preview> Grown_Previews;
 
 private:
     std::unique_ptr<TMap_Compiler_Face> Previous;

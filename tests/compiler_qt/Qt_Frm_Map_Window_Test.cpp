@@ -134,7 +134,8 @@ TEST_F(Qt_Frm_Map, Compiling_The_Demo_Galaxy_Saves_It_And_Draws_Its_Preview) {
     const std::vector<QPoint> grid = Grid_Positions(map);
     ASSERT_EQ(grid.size(), 30u);
 
-    // Each system built repaints the preview at once.
+    // The preview is painted as the galaxy grows (at the screen's frame
+    // rate, so a small galaxy may show only its end) and last as a whole.
     struct TPaint_Counter : QObject {
         int Paints = 0;
         bool eventFilter(QObject*, QEvent* Event) override {
@@ -146,7 +147,7 @@ TEST_F(Qt_Frm_Map, Compiling_The_Demo_Galaxy_Saves_It_And_Draws_Its_Preview) {
     Choose_In_Dialog(map);
     Window.Load_Button().click();
     Window.Preview_Box().removeEventFilter(&counter);
-    EXPECT_GE(counter.Paints, 30);
+    EXPECT_GE(counter.Paints, 1);
 
     const std::string output = Fixture.Program() + "Demo_Galaxy.map";
     EXPECT_EQ(Window.Status_Label().text().toStdString(), "Compiled map saved: " + output);
