@@ -2,10 +2,12 @@
 
 #include "Errors.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -105,4 +107,17 @@ void Set_Program_Folder(std::string_view Folder) {
     Program_Folder_Override = Native_Path(Folder);
     if (!Program_Folder_Override.empty() && Program_Folder_Override.back() != '/')
         Program_Folder_Override += '/';
+}
+
+bool Write_All_Bytes(int Fd, const uint8_t* Bytes, size_t Count) {
+    while (Count > 0) {
+        const ssize_t written = ::write(Fd, Bytes, Count);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        Bytes += written;
+        Count -= static_cast<size_t>(written);
+    }
+    return true;
 }

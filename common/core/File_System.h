@@ -5,6 +5,8 @@
 
 #include "Text_Helpers.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Turns every "\" into "/".
@@ -26,3 +28,6 @@ std::string Extract_File_Name(std::string_view Path);
 std::string Program_Folder();
 // Tests place the program elsewhere; an empty text returns to the real folder.
 void Set_Program_Folder(std::string_view Folder);
+// Writes all Count bytes to the descriptor, going on after partial writes and
+// interruptions; False on any other failure.
+bool Write_All_Bytes(int Fd, const uint8_t* Bytes, size_t Count);

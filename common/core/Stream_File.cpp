@@ -5,9 +5,9 @@
 
 #include "Stream_File.h"
 
+#include "Deflate_Worker.h"
 #include "Errors.h"
-
-#include <zlib.h>
+#include "File_System.h"
 
 #include <atomic>
 #include <cerrno>
@@ -20,24 +20,8 @@
 
 namespace {
 
-// Room for the compressed output at a time.
-constexpr size_t Compress_Chunk = 1 << 16;
-
 [[noreturn]] void Raise_Cannot_Create(const std::string& File_Name, int Error) {
     throw EFile_Error("Cannot create file \"" + File_Name + "\". " + std::strerror(Error));
-}
-
-bool Write_All(int Fd, const uint8_t* Bytes, size_t Count) {
-    while (Count > 0) {
-        const ssize_t written = ::write(Fd, Bytes, Count);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        Bytes += written;
-        Count -= static_cast<size_t>(written);
-    }
-    return true;
 }
 
 std::string Temporary_Name(const std::filesystem::path& Target) {
@@ -48,39 +32,6 @@ std::string Temporary_Name(const std::filesystem::path& Target) {
 }
 
 } // namespace
-
-// One zlib stream (default level) fed piece by piece into a descriptor.
-class TDeflate_Stream {
-public:
-    TDeflate_Stream() { Ready = deflateInit(&Z, Z_DEFAULT_COMPRESSION) == Z_OK; }
-    ~TDeflate_Stream() {
-        if (Ready) deflateEnd(&Z);
-    }
-    TDeflate_Stream(const TDeflate_Stream&) = delete;
-    TDeflate_Stream& operator=(const TDeflate_Stream&) = delete;
-
-    // Compresses Count bytes into Fd; Finish set ends the stream after them.
-    bool Put(int Fd, const uint8_t* Bytes, size_t Count, bool Finish) {
-        if (!Ready) return false;
-        // zlib never writes through next_in; its type is not const only
-        // where the library was built without const support.
-        Z.next_in = const_cast<Bytef*>(Bytes);
-        Z.avail_in = static_cast<uInt>(Count);
-        const int flush = Finish ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            Z.next_out = Out.data();
-            Z.avail_out = static_cast<uInt>(Out.size());
-            if (deflate(&Z, flush) == Z_STREAM_ERROR) return false;
-            if (!Write_All(Fd, Out.data(), Out.size() - Z.avail_out)) return false;
-        } while (Z.avail_out == 0);
-        return true;
-    }
-
-private:
-    z_stream Z{};
-    bool Ready = false;
-    std::vector<uint8_t> Out = std::vector<uint8_t>(Compress_Chunk);
-};
 
 // Closes its descriptor once; Close answers whether closing succeeded.
 class TFile_Descriptor {
@@ -147,27 +98,21 @@ TStream_File::TStream_File(const std::string& File_Name, bool Compress) : Target
         // Best effort: a file that cannot take the old permissions still gets written.
         if (exists) (void)::fchmod(File->Get(), mode);
     }
-    if (Compress) Deflate = std::make_unique<TDeflate_Stream>();
+    // Compressing is most of the time of writing a large stream: it runs
+    // beside the making of the values.
+    if (Compress) Deflate = std::make_unique<TDeflate_Worker>(File->Get());
 }
 
 TStream_File::~TStream_File() = default;
 
 void TStream_File::Put(const uint8_t* Bytes, size_t Count) {
-    if (!Deflate) {
-        Ok = Ok && Write_All(File->Get(), Bytes, Count);
-        return;
-    }
-    // zlib takes at most 4 GB at a time.
-    while (Ok && Count > 0) {
-        const size_t n = std::min<size_t>(Count, size_t{1} << 30);
-        Ok = Deflate->Put(File->Get(), Bytes, n, false);
-        Bytes += n;
-        Count -= n;
-    }
+    if (!Ok) return;
+    Ok = Deflate ? Deflate->Put(Bytes, Count) : Write_All_Bytes(File->Get(), Bytes, Count);
 }
 
 bool TStream_File::Finish() {
-    if (Deflate && Ok) Ok = Deflate->Put(File->Get(), nullptr, 0, true);
+    // The thread has compressed and written every piece once this returns.
+    if (Deflate) Ok = Deflate->Finish() && Ok;
     if (!Temporary) return File->Close() && Ok;
     // On disk before the rename, so a crash cannot leave an empty file in place.
     Ok = Ok && ::fsync(File->Get()) == 0;

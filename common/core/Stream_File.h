@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-class TDeflate_Stream;
+class TDeflate_Worker;
 class TFile_Descriptor;
 class TTemporary_File;
 
@@ -19,7 +19,7 @@ public:
     // Opens a temporary file beside File_Name (a target that exists but is
     // no regular file, a device, is opened in place); a file that cannot be
     // created raises EFile_Error. With Compress the bytes become one zlib
-    // stream (default level).
+    // stream (default level), compressed and written on a thread of its own.
     TStream_File(const std::string& File_Name, bool Compress);
     // A file never finished is removed; the target stays as it was.
     ~TStream_File() override;
@@ -36,6 +36,7 @@ private:
     std::filesystem::path Target;
     std::unique_ptr<TFile_Descriptor> File;
     std::unique_ptr<TTemporary_File> Temporary;
-    std::unique_ptr<TDeflate_Stream> Deflate;
+    // Declared after File: it stops using the descriptor before it closes.
+    std::unique_ptr<TDeflate_Worker> Deflate;
     bool Ok = true;
 };

@@ -161,6 +161,33 @@ TEST(Stream_File, Values_Written_Into_The_File_As_Made_Equal_The_Whole_Stream_Sa
     EXPECT_EQ(Entries_In(folder.Path()), 2u);
 }
 
+TEST(Stream_File, Far_More_Pieces_Than_The_Compressing_Thread_Holds_Keep_Their_Bytes_And_Failures) {
+    TTemp_Folder folder;
+    folder.Write("map.dat", "earlier");
+    TValue_Writer whole;
+    for (int i = 0; i < 12; ++i) Write_Values(whole);
+    ASSERT_TRUE(Save_Stream_To_File(folder.Path() + "whole.dat", whole, true));
+    {
+        TStream_File file(folder.Path() + "pieces.dat", true);
+        TValue_Writer pieces(file);
+        for (int i = 0; i < 12; ++i) Write_Values(pieces);
+        pieces.Flush();
+        ASSERT_TRUE(file.Finish());
+        EXPECT_EQ(folder.Read("pieces.dat"), folder.Read("whole.dat"));
+    }
+    // A write failing early: the writer's later pieces are dropped, not waited for.
+    {
+        TFile_Size_Limit limit(4096);
+        TStream_File file(folder.Path() + "map.dat", true);
+        TValue_Writer pieces(file);
+        for (int i = 0; i < 12; ++i) Write_Values(pieces);
+        pieces.Flush();
+        EXPECT_FALSE(file.Finish());
+    }
+    EXPECT_EQ(folder.Read("map.dat"), "earlier");
+    EXPECT_EQ(Entries_In(folder.Path()), 3u);
+}
+
 TEST(Stream_File, A_Stream_Given_Up_Half_Way_Leaves_The_Earlier_File) {
     TTemp_Folder folder;
     folder.Write("map.dat", "earlier");
