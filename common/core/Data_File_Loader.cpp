@@ -125,16 +125,19 @@ struct TColor_Parts {
     uint32_t r, g, b;
 };
 
+// People write "255, 128, 0": the blanks around a part are no part of its number.
+uint8_t Parse_Color_Part(std::string_view Part) { return Parse_Byte(Trim_Text(Part)); }
+
 TColor_Parts Split_Color(const std::string& Text) {
     std::string s = Text;
     const std::string sep = Main_Text(309, 108);
     uint32_t part[2] = {0, 0};
     for (uint32_t& p : part) {
         const int32_t at = Find_Text(sep, s);
-        p = Parse_Byte(Copy_Text(s, 1, at - 1));
+        p = Parse_Color_Part(Copy_Text(s, 1, at - 1));
         if (at > 0) s = Copy_Text(s, at + 1, static_cast<int64_t>(s.size()));
     }
-    return {part[0], part[1], Parse_Byte(s)};
+    return {part[0], part[1], Parse_Color_Part(s)};
 }
 } // namespace
 

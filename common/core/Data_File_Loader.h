@@ -90,7 +90,8 @@ int32_t Parse_Longint(const std::string& Text);
 float Parse_Single(const std::string& Text);
 double Parse_Double(const std::string& Text);
 std::string Parse_String(const std::string& Text);
-// "r<sep>g<sep>b" with the separator text (309, 108): red in the low byte.
+// "r<sep>g<sep>b" with the separator text (309, 108), blanks around each part
+// allowed: red in the low byte.
 uint32_t Parse_Color(const std::string& Text);
 // The same three parts with blue in the low byte.
 uint32_t Parse_Color_RGB(const std::string& Text);

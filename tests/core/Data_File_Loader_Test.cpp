@@ -220,3 +220,26 @@ TEST(Data_File_Converters, Never_Fail) {
     EXPECT_EQ(Parse_Color("200"), 200u * 65536) << "one part is blue";
     EXPECT_EQ(Parse_Color("1,2"), 1u + 2u * 65536) << "without a second separator green is 0";
 }
+
+TEST(Data_File_Converters, Colour_Parts_Are_Read_Without_The_Blanks_Around_Them) {
+    TSample_Game_Data game;
+    struct Case {
+        const char* text;
+        uint32_t color; // red in the low byte
+    };
+    const Case cases[] = {
+        {"255, 128, 0", 33023u},
+        {" 255 ,128 , 0 ", 33023u},
+        {"255,\t128,\t0", 33023u},
+        {"255, 128", 255u + 128u * 65536}, // no second separator: green is 0
+        {"255, x, 7", 255u + 7u * 65536},  // still not a number: 0
+        {"255, 1 2, 7", 255u + 7u * 65536},
+        {"255, 300, 7", 255u + 7u * 65536}, // out of range: 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Parse_Color(c.text), c.color);
+        const uint32_t r = c.color & 0xFF, g = c.color >> 8 & 0xFF, b = c.color >> 16;
+        EXPECT_EQ(Parse_Color_RGB(c.text), r << 16 | g << 8 | b);
+    }
+}
