@@ -126,7 +126,8 @@ bool TFormula_Block::Parse_Nested(std::string_view Text, std::string& Error, int
             if (depth == 0) {
                 // Without this a stray ")" would turn a later "(" into plain text.
                 Error = Quoted_Error(1, Text);
-                return false;
+                ok = false;
+                break;
             }
             --depth;
             if (depth == 0) {
@@ -162,11 +163,13 @@ bool TFormula_Block::Parse_Nested(std::string_view Text, std::string& Error, int
         ok = false;
     }
     if (ok && !word.empty()) ok = Add_Word(word, Error);
+    // A formula that fails keeps the words read so far, and they are
+    // evaluated: grouped, as every block is.
+    Regroup_By_Precedence();
     if (ok && depth != 0) {
         Error = Quoted_Error(1, Text);
         ok = false;
     }
-    if (ok) Regroup_By_Precedence();
     return ok;
 }
 

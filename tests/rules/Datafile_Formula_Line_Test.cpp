@@ -276,6 +276,24 @@ TEST_F(Formula_Line, Parse_Errors_Give_The_Exact_Texts) {
     for (const auto& [text, message] : cases) EXPECT_EQ(Error_Of(text), message) << text;
 }
 
+TEST_F(Formula_Line, A_Failed_Formula_Keeps_Its_Words_Grouped_By_Precedence) {
+    // The words read before the failure stay in the line and are evaluated.
+    const TValue_Case cases[] = {
+        {"1 + 2 * 3 abc", L, 7},
+        {"1 + 2 * 3 abc + 100", L, 7}, // nothing after the failure is read
+        {"2 * 3 + 4 abc", L, 10},
+        {"1 + 2 * 3 )", L, 7},
+        {"2 * (1 + 2 * 3 abc)", L, 14},
+        {"1 - Max(1, 2) * 3 abc", L, -5},
+    };
+    for (const TValue_Case& c : cases) {
+        TFormula_Line line;
+        std::string error;
+        ASSERT_FALSE(line.Parse(c.Text, error)) << c.Text;
+        Expect_Value(c, line.Evaluate_Value());
+    }
+}
+
 TEST_F(Formula_Line, Strings_Calls_And_Groups) {
     const TValue_Case cases[] = {
         {"\"a (b) c\"", S, 0, "a (b) c"},
