@@ -429,11 +429,13 @@ void TSystem::Recalc_Object(TSpace_Object& Object) {
         const int32_t N = Holder->Get_Ability_47_Total(0, 0);
         if (N > 0) {
             const int32_t Extent = Object.Get_Sector_Extent();
+            // An extent below 1 (a type's text that is no whole number
+            // reads as 0) reaches no sector at all.
             if (Extent > 1)
                 For_Sector_Box(X, Y, Extent - 1, [&](int32_t, int32_t, int32_t At, int32_t D) {
                     if (D + 1 <= Extent - 1) Sector_Ability_Totals.At(At) += N;
                 });
-            else
+            else if (Extent == 1)
                 Sector_Ability_Totals.At(I) += N;
         }
     }

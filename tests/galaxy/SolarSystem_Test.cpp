@@ -4,6 +4,7 @@
 #include "Abilities_Inherent.h"
 #include "Datafile_Formula_List.h"
 #include "Datafile_GameSettings.h"
+#include "Datafile_StellarObjTypes.h"
 #include "Encrypt.h"
 #include "Errors.h"
 #include "Galaxy_Test_World.h"
@@ -128,6 +129,24 @@ TEST_F(System_Test, Object_Abilities_Raise_Floors_And_Sector_Totals) {
                                    std::pair{Loc(2, -1), 5.0f}, std::pair{Loc(4, 0), 0.0f},
                                    std::pair{Loc(2, -2), 0.0f}, std::pair{Loc(-3, 0), 0.0f}})
         EXPECT_EQ(System().Get_Sector_Ability_Total(Location), Total) << Location;
+    Formula_List.reset();
+}
+
+TEST_F(System_Test, Ability_47_Reaches_Sectors_Only_For_An_Extent_Of_One_Or_More) {
+    Formula_List = std::make_unique<TFormula_List>();
+    TStorm Storm;
+    Storm.Set_Up_Storm_From_Map(Type_Storm, "");
+    Give_Ability(Storm.Get_Abilities(), 47, "5");
+    Storm.Set_Location(1, Loc(2, 0), true);
+    Space_Object_List->Add(Storm, true, true);
+    // A type's extent written as text that is no whole number reads as 0.
+    const std::pair<int32_t, float> Cases[] = {{2, 5.0f}, {1, 5.0f}, {0, 0.0f}, {-3, 0.0f}};
+    for (const auto& [Extent, Own_Sector] : Cases) {
+        TGalaxy_Test_World::Type(Type_Storm).Value_35 = Extent;
+        System().Recalc_Full();
+        EXPECT_EQ(System().Get_Sector_Ability_Total(Loc(2, 0)), Own_Sector) << Extent;
+        EXPECT_EQ(System().Get_Sector_Ability_Total(Loc(3, 0)), 0.0f) << Extent;
+    }
     Formula_List.reset();
 }
 
