@@ -378,7 +378,14 @@ void TPlanet::Set_Value(int32_t K, int32_t Value, bool /*Announce*/) {
     const bool Raw = Raw_Mode();
     const int32_t Minimum = Raw ? Game_Settings->Setting_197 : Game_Settings->Setting_195;
     const int32_t Maximum = Raw ? Game_Settings->Setting_196 : Game_Settings->Setting_194;
-    Slot = std::clamp(Value, Minimum, std::max(Minimum, Maximum));
+    // Not std::clamp: with the minimum above the maximum the minimum is
+    // tested first, so a value above both stores the maximum.
+    if (Value < Minimum)
+        Slot = Minimum;
+    else if (Value > Maximum)
+        Slot = Maximum;
+    else
+        Slot = Value;
     // The owner's event for a planet at its maximum values comes with the
     // empire event log.
 }

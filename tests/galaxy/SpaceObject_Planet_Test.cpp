@@ -169,6 +169,16 @@ TEST_F(Planet_Test, Values_Are_Clamped_By_The_Value_Mode) {
     Game_Setup.reset();
 }
 
+TEST_F(Planet_Test, A_Minimum_Above_The_Maximum_Is_Tested_First) {
+    Game_Settings->Setting_194 = 50;  // percent maximum
+    Game_Settings->Setting_195 = 100; // percent minimum
+    const std::pair<int32_t, int32_t> Cases[] = {{120, 50}, {70, 100}, {100, 50}, {-5, 0}};
+    for (const auto& [Value, Stored] : Cases) {
+        Planet.Set_Value(1, Value, false);
+        EXPECT_EQ(Planet.Get_Value(1), Stored) << Value;
+    }
+}
+
 TEST_F(Planet_Test, Raw_Value_Texts_Round_Up_To_Thousands_And_Millions) {
     Game_Setup = std::make_unique<TGame_Setup>();
     Game_Setup->Raw_Values = true;
