@@ -191,7 +191,9 @@ bool TSystem_List::Has_Contact_Path(uint16_t E1, uint16_t E2) const {
             Found = true;
             State[static_cast<size_t>(S)] = 2;
             const TSystem& System = *Get_System(S);
-            for (int32_t L = 1; L <= System.Get_Link_Count(); ++L) {
+            // The walk counts a system's links in a byte: more is a range error.
+            const uint8_t Links = Range_Cast<uint8_t>(System.Get_Link_Count());
+            for (int32_t L = 1; L <= Links; ++L) {
                 const int32_t Next = System.Get_Connected_System(L);
                 if (In_Range(Next) && State[static_cast<size_t>(Next)] == 0)
                     State[static_cast<size_t>(Next)] = 1;

@@ -4,6 +4,7 @@
 #include "Datafile_Main_Strings.h"
 #include "Empire_List.h"
 #include "Encrypt.h"
+#include "Errors.h"
 #include "Galaxy_Test_World.h"
 #include "Global.h"
 #include "Io.h"
@@ -147,6 +148,35 @@ TEST_F(System_List_Test, Contact_Paths_Follow_Warp_Links_In_Their_Direction) {
     EXPECT_FALSE(System_List->Has_Contact_Path(1, 2));
     EXPECT_TRUE(System_List->Has_Contact_Path(3, 3));
     EXPECT_FALSE(System_List->Has_Contact_Path(3, 1)); // no colonies at all
+    Empire_Count = Saved_Count;
+}
+
+TEST_F(System_List_Test, A_Contact_Path_Through_More_Than_255_Links_Is_A_Range_Error) {
+    Write_Names("A\nB\nC\n");
+    System_List->Set_Number_Of_Systems(3);
+    const uint16_t Saved_Count = Empire_Count;
+    Empire_Count = 4;
+    const auto Colony = [](int32_t System, uint16_t Empire) {
+        TPlanet Planet;
+        Planet.Set_Location(System, Loc(0, 0), true);
+        Planet.Transfer_To_Empire(Empire);
+        Space_Object_List->Add(Planet, true, true);
+    };
+    const auto Warps = [](int32_t From, int32_t To, int32_t Count) {
+        TWarp_Point Point;
+        Point.Set_Up_Warp_Point_From_Map(Type_Warp_Point, To, Loc(1, 0));
+        Point.Set_Location(From, Loc(1, 0), true);
+        for (int32_t K = 0; K < Count; ++K) Space_Object_List->Add(Point, true, true);
+    };
+    Colony(1, 1);
+    Colony(2, 3);
+    Colony(3, 2);
+    Warps(2, 3, 256);
+    Warps(3, 1, 255);
+    for (int32_t S = 1; S <= 3; ++S) System_List->Get_System(S)->Recalc_Full();
+    EXPECT_TRUE(System_List->Has_Contact_Path(2, 1));   // 255 links are followed
+    EXPECT_FALSE(System_List->Has_Contact_Path(1, 2));  // system 2 is never reached
+    EXPECT_THROW(System_List->Has_Contact_Path(3, 1), ERange_Error);
     Empire_Count = Saved_Count;
 }
 
