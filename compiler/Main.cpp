@@ -8,8 +8,15 @@
 // error windows, whose lines go to standard error without one. The game root
 // is two folders above the program. The exit status of a command-line run is
 // 0 exactly when the compiled map was saved.
+//
+// Before anything else the units' start-up work runs (COM for the audio
+// units, the list of sound output devices, the clock); when it fails the
+// program shows why and ends with status 1. Shut-down runs in reverse as main
+// returns.
 
 #include "Frm_Map.h"
+#include "OpenAL_Sound_Output.h"
+#include "Program_Startup.h"
 
 #ifdef STARHOLD_GUI
 #include "Qt_Frm_Map_Window.h"
@@ -26,6 +33,11 @@ int main(int argc, char** argv) {
 #ifdef STARHOLD_GUI
         // Started only where a display server really accepts a connection.
         const TWindow_Report_Session windows(argc, argv);
+#endif
+        Sound_Output = std::make_unique<TOpenAL_Sound_Output>();
+        std::optional<TMedia_Startup> startup;
+        if (!Start_Program_Units(startup)) return 1;
+#ifdef STARHOLD_GUI
         std::optional<TMap_Compiler_Face_Session> face;
         if (windows.Active()) {
             QApplication::setApplicationName(QStringLiteral("Starhold - Map Compiler"));
