@@ -1,7 +1,8 @@
 # Runs the built map compiler from the build tree on the demo galaxy, twice,
 # without a display (the second time with DISPLAY and WAYLAND_DISPLAY naming
 # servers that do not exist, which must count as no display, not abort): both
-# runs must succeed, log exactly the save line and write the same bytes.
+# runs must succeed with a clean standard error, log exactly the save line
+# and write the same bytes.
 # Without an argument and a display the program must refuse; a map with a
 # fault must fail and show the fault on standard error.
 #   cmake -DPROGRAM=... -DMAP=... -P Run_Demo_Galaxy.cmake
@@ -26,6 +27,11 @@ foreach(run first second)
                     RESULT_VARIABLE rc ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "${run} run failed with status ${rc}: ${err}")
+    endif()
+    # The start-up lists the sound devices; on a machine without sound
+    # hardware that must stay as quiet as the rest of a good run.
+    if(NOT err STREQUAL "")
+        message(FATAL_ERROR "${run} run wrote to standard error: '${err}'")
     endif()
     file(READ ${log} log_text)
     if(NOT log_text STREQUAL "Compiled map saved: ${output}\n")
