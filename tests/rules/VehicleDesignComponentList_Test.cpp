@@ -71,7 +71,10 @@ TEST_F(Component_List_Test, Quantities_Of_Components_With_An_Ability) {
         EXPECT_EQ(list.Sum_Quantity_With_Ability(c.Type, c.Text, c.Value), c.Sum)
             << c.Type << " " << c.Text << " " << c.Value;
 
-    Add_Design_Component(Design, 1, INT32_MAX);
+    auto huge = std::make_unique<TVehicle_Design_Component>();
+    huge->Component_Type = 1;
+    huge->Quantity = INT32_MAX;
+    Design.Components.Add(std::move(huge));
     EXPECT_THROW(list.Sum_Quantity_With_Ability(18, "", 0), EInt_Overflow);
 }
 
