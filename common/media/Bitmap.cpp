@@ -14,17 +14,17 @@ constexpr int32_t Max_Side = 16384;
 constexpr uint32_t File_Header_Size = 14;
 constexpr uint32_t Info_Header_Size = 40;
 
-uint32_t Read_U32(const std::string& B, size_t At) {
+uint32_t Read_U32(std::string_view B, size_t At) {
     return static_cast<uint32_t>(static_cast<uint8_t>(B[At])) |
            (static_cast<uint32_t>(static_cast<uint8_t>(B[At + 1])) << 8) |
            (static_cast<uint32_t>(static_cast<uint8_t>(B[At + 2])) << 16) |
            (static_cast<uint32_t>(static_cast<uint8_t>(B[At + 3])) << 24);
 }
-uint16_t Read_U16(const std::string& B, size_t At) {
+uint16_t Read_U16(std::string_view B, size_t At) {
     return static_cast<uint16_t>(static_cast<uint8_t>(B[At]) |
                                  (static_cast<uint8_t>(B[At + 1]) << 8));
 }
-uint8_t Byte_At(const std::string& B, size_t At) { return static_cast<uint8_t>(B[At]); }
+uint8_t Byte_At(std::string_view B, size_t At) { return static_cast<uint8_t>(B[At]); }
 
 void Put_U32(std::string& B, uint32_t V) {
     for (int i = 0; i < 4; ++i) B.push_back(static_cast<char>((V >> (8 * i)) & 0xFF));
@@ -38,7 +38,9 @@ uint32_t Row_Stride(int32_t Width, uint32_t Bits) {
     return static_cast<uint32_t>((static_cast<uint64_t>(Width) * Bits + 31) / 32 * 4);
 }
 
-bool Decode(const std::string& B, TBitmap& Out) {
+} // namespace
+
+bool Decode_Bitmap(std::string_view B, TBitmap& Out, TBitmap_Source* Source) {
     if (B.size() < File_Header_Size + Info_Header_Size || B[0] != 'B' || B[1] != 'M')
         return false;
     const uint32_t data_offset = Read_U32(B, 10);
@@ -93,9 +95,9 @@ bool Decode(const std::string& B, TBitmap& Out) {
         }
     }
     Out = std::move(bitmap);
+    if (Source != nullptr) *Source = {bits, std::move(palette)};
     return true;
 }
-} // namespace
 
 TBitmap::TBitmap(int32_t Width, int32_t Height, TColor Fill)
     : Bitmap_Width(Range_Check<int32_t>(Width, 0, Max_Side)),
@@ -124,7 +126,7 @@ bool Load_Bitmap_File(const std::string& File_Name, TBitmap& Bitmap) {
     if (!in) return false;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return false;
-    return Decode(bytes, Bitmap);
+    return Decode_Bitmap(bytes, Bitmap);
 }
 
 bool Save_Bitmap_File(const std::string& File_Name, const TBitmap& Bitmap) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A colour with red in the low byte, green in the next and blue in the third.
@@ -48,6 +49,17 @@ private:
     std::vector<TColor> Pixels;
 };
 
+// What a bitmap file held beside its colours: its depth and, up to 8 bits,
+// its colour table.
+struct TBitmap_Source {
+    uint16_t Bits_Per_Pixel = 0;
+    std::vector<TColor> Color_Table;
+};
+
+// Decodes the bytes of a bitmap file into Bitmap (and Source, when given).
+// False, with both unchanged, when the bytes are truncated, compressed, of
+// another depth or not a bitmap, or their sizes and offsets disagree.
+bool Decode_Bitmap(std::string_view Bytes, TBitmap& Bitmap, TBitmap_Source* Source = nullptr);
 // Reads a bitmap file into Bitmap. False, with Bitmap unchanged, when the file
 // is missing, unreadable, truncated, compressed or not a bitmap.
 bool Load_Bitmap_File(const std::string& File_Name, TBitmap& Bitmap);

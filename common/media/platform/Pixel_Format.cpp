@@ -31,9 +31,15 @@ uint8_t Widen(uint32_t Value, uint32_t Width) {
 uint32_t Place(uint8_t Channel, uint32_t Mask) {
     const TChannel_Shape s = Channel_Shape(Mask);
     if (s.Width == 0) return 0;
-    const uint32_t value = s.Width >= 8 ? static_cast<uint32_t>(Channel) << (s.Width - 8)
-                                        : static_cast<uint32_t>(Channel) >> (8 - s.Width);
-    return (value << s.Shift) & Mask;
+    // Wider channels repeat the 8 bits, so full scale stays full scale.
+    uint64_t value = 0;
+    uint32_t filled = 0;
+    while (filled < s.Width) {
+        value = (value << 8) | Channel;
+        filled += 8;
+    }
+    value >>= filled - s.Width;
+    return static_cast<uint32_t>(value << s.Shift) & Mask;
 }
 
 uint8_t Take(uint32_t Pixel, uint32_t Mask) {
