@@ -306,3 +306,11 @@ bool Assign_WordList(TWordList& Dest, const TWordList& Source) {
     Dest.Assign(Source);
     return true;
 }
+
+void Raise_Invalid_Stream_Value() { throw ERead_Error(Invalid_Value_Error); }
+
+int32_t Read_Stored_Count(TValue_Reader& R) {
+    const int32_t Count = Read_Integer(R);
+    if (Count < 0) Raise_Invalid_Stream_Value();
+    return Count;
+}

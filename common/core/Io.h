@@ -110,6 +110,11 @@ bool Write_LongIntList(TValue_Writer& W, const TLongintList& L);
 
 // A Boolean is tag 8 or 9; any other tag raises ERead_Error.
 bool Read_Boolean(TValue_Reader& R);
+// Raises ERead_Error for a value the stream holds but the reader cannot take
+// (an unknown record type, a count below 0).
+[[noreturn]] void Raise_Invalid_Stream_Value();
+// An Integer count of the elements that follow; below 0 raises ERead_Error.
+int32_t Read_Stored_Count(TValue_Reader& R);
 // A string length beyond the bytes left raises ERead_Error.
 std::string Read_String(TValue_Reader& R);
 uint8_t Read_Byte(TValue_Reader& R);

@@ -205,7 +205,7 @@ void TSpace_Object::Set_Location(int32_t System, int32_t Location, bool Quiet) {
     const int32_t Old_System = System_Number;
     const int32_t Old_Sector = Sector;
     if (Main_Movement_Log && !Quiet)
-        Main_Movement_Log->Record_Sector_Move(ID, Old_System, Old_Sector, System, Location, *this);
+        Main_Movement_Log->Add_Sector_Move(ID, Old_System, Old_Sector, System, Location, *this);
     Set_System_Number(System);
     Sector = Location;
     Mark_Value = 0;

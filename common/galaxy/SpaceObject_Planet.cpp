@@ -168,7 +168,10 @@ void TPlanet::Update_Colony() {
     if (Colony) Colony->Update();
 }
 
-void TPlanet::Remove_Colony() { Colony.reset(); }
+void TPlanet::Remove_Colony() {
+    if (Colony && Main_Movement_Log) Main_Movement_Log->Add_Delete_Planet_Owner(ID);
+    Colony.reset();
+}
 
 void TPlanet::Set_Colony(const TPlanet_Owner& Source) {
     Remove_Colony();
