@@ -3,9 +3,6 @@
 #include "Datafile_Main_Strings.h"
 #include "Errors.h"
 
-#include <cmath>
-#include <limits>
-
 bool TData_File_Callbacks::Find_Field(const std::string& Name, std::string& Value,
                                       bool Report) const {
     return Loader->Find_Field(Name, Value, Report);
@@ -110,11 +107,7 @@ bool Beyond_Word(const std::string& Text) {
 
 int32_t Parse_Longint(const std::string& Text) { return Try_Text_To_Integer(Text).value_or(0); }
 
-float Parse_Single(const std::string& Text) {
-    const double v = Parse_Double(Text);
-    if (std::fabs(v) > std::numeric_limits<float>::max()) return 0;
-    return static_cast<float>(v);
-}
+float Parse_Single(const std::string& Text) { return Try_Text_To_Single(Text).value_or(0); }
 
 double Parse_Double(const std::string& Text) { return Try_Text_To_Float(Text).value_or(0); }
 

@@ -87,6 +87,8 @@ uint16_t Parse_Word(const std::string& Text);
 // drop every entry the file holds.
 bool Beyond_Word(const std::string& Text);
 int32_t Parse_Longint(const std::string& Text);
+// The nearest single, rounded once from the text; 0 when the text rounds
+// beyond the largest single.
 float Parse_Single(const std::string& Text);
 double Parse_Double(const std::string& Text);
 std::string Parse_String(const std::string& Text);

@@ -163,7 +163,13 @@ int32_t Text_To_Integer(std::string_view S) {
     return *v;
 }
 
-std::optional<double> Try_Text_To_Float(std::string_view S) {
+namespace {
+
+// The reading of both float widths. The text goes to the wanted width in one
+// correctly rounded step: a single read through a double would be rounded
+// twice, and a text just beside a point halfway between two singles would go
+// the wrong way.
+template <typename T> std::optional<T> Try_Text_To_Real(std::string_view S) {
     const std::string t = Without_Separators(S);
     std::string_view v = t;
     bool negative = false;
@@ -189,18 +195,24 @@ std::optional<double> Try_Text_To_Float(std::string_view S) {
     }
     if (i != v.size()) return std::nullopt;
 
-    double value = 0;
+    T value = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too small to hold is zero, as the floating-point unit flushes it;
-        // too large is an error.
+        // too large (rounding beyond the largest value) is an error.
         if (!Decimal_Magnitude_Below_One(v)) return std::nullopt;
-        value = 0.0;
+        value = 0;
     } else if (ec != std::errc() || end != v.data() + v.size()) {
         return std::nullopt;
     }
     return negative ? -value : value;
 }
+
+} // namespace
+
+std::optional<double> Try_Text_To_Float(std::string_view S) { return Try_Text_To_Real<double>(S); }
+
+std::optional<float> Try_Text_To_Single(std::string_view S) { return Try_Text_To_Real<float>(S); }
 
 double Text_To_Float(std::string_view S) {
     const std::optional<double> v = Try_Text_To_Float(S);

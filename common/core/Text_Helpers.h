@@ -57,6 +57,9 @@ double Text_To_Float(std::string_view S);
 // the cost of reading a hostile file.
 std::optional<int32_t> Try_Text_To_Integer(std::string_view S);
 std::optional<double> Try_Text_To_Float(std::string_view S);
+// The text as the nearest single, rounded once; nothing when it is no number
+// or rounds beyond the largest single.
+std::optional<float> Try_Text_To_Single(std::string_view S);
 // The user's thousands separator as read once from the environment's locale.
 const std::string& User_Thousands_Separator();
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -179,6 +180,40 @@ TEST_F(Data_File_Loader_Test, Callbacks_Reach_The_Loader) {
     loader.Load();
     EXPECT_EQ(loader.Found, "Sol");
     EXPECT_EQ(loader.Get_Errors().size(), 4u);
+}
+
+TEST(Data_File_Converters, A_Single_Is_Rounded_Once_From_The_Decimal_Text) {
+    const float largest = std::numeric_limits<float>::max();
+    struct Case {
+        const char* text;
+        float single;
+    };
+    // Texts at and beside the points halfway between two singles: a text
+    // rounded to a double first lands on the halfway point and then goes to
+    // the even neighbour, which is wrong for the texts just beside it.
+    const Case cases[] = {
+        {"1.000000059604644775390625", 1.0f},                // 1 + 2^-24, halfway: even
+        {"1.0000000596046447753906251", 0x1.000002p+0f},     // just above
+        {"1.0000000596046447753906249", 1.0f},               // just below
+        {"1.000000178813934326171875", 0x1.000004p+0f},      // 1 + 3 * 2^-24: even
+        {"1.0000001788139343261718749", 0x1.000002p+0f},     // just below
+        {"16,777,217", 0x1p+24f},                            // 2^24 + 1: even
+        {"16,777,217.0000000001", 0x1.000002p+24f},
+        // The largest single as it is written, exactly, and anything that
+        // rounds to it; halfway to 2^128 rounds up, beyond the largest.
+        {"3.4028235e38", largest},
+        {"-3.4028235e38", -largest},
+        {"340282346638528859811704183484516925440", largest},
+        {"340282356779733661637539395458142568447", largest},
+        {"340282356779733661637539395458142568448", 0.0f},
+        {"3.4028236e38", 0.0f},
+        // Below half the smallest single is zero; from half of it on, the smallest.
+        {"7e-46", 0.0f},
+        {"7.1e-46", 0x1p-149f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Parse_Single(c.text), c.single) << c.text << std::hexfloat << " gave "
+                                                  << Parse_Single(c.text);
 }
 
 TEST(Data_File_Converters, Never_Fail) {
