@@ -37,7 +37,7 @@ TQt_Dlg_Map_Error_List_Window::TQt_Dlg_Map_Error_List_Window(const TDlg_Map_Erro
     layout->addWidget(Memo_Edit);
     layout->addWidget(panel);
 
-    resize(Window_Width, Window_Height);
+    Set_Outer_Size(*this, QSize(Window_Width, Window_Height));
     Centre_On_Screen(*this);
 }
 
@@ -45,5 +45,6 @@ void TQt_Dlg_Map_Error_List_Window::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
     if (Centred) return;
     Centred = true;
+    Set_Outer_Size(*this, QSize(Window_Width, Window_Height));
     Centre_On_Screen(*this);
 }

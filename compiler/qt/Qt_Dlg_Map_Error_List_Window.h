@@ -1,7 +1,8 @@
 #pragma once
-// The map error window: a modal "Errors" dialog of 691 x 713 with the lines
-// of a filled TDlg_Map_Error_List in a read-only memo (no wrapping, both
-// scroll bars), and a bottom panel of 81 pixels holding the "&Close" button.
+// The map error window: a modal "Errors" dialog of 691 x 713, frame included,
+// with the lines of a filled TDlg_Map_Error_List in a read-only memo (no
+// wrapping, both scroll bars), and a bottom panel of 81 pixels holding the
+// "&Close" button.
 
 #include "Dlg_Map_Error_List.h"
 
@@ -22,7 +23,7 @@ public:
     static constexpr int Panel_Height = 81;
 
 protected:
-    // Centres again once the window's frame is known.
+    // Sizes and centres again once the window's frame is known.
     void showEvent(QShowEvent* Event) override;
 
 private:

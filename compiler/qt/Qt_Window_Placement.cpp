@@ -12,6 +12,10 @@ QFont Window_Font() {
     return font;
 }
 
+void Set_Outer_Size(QWidget& Window, QSize Outer) {
+    Window.resize(Outer - (Window.frameGeometry().size() - Window.size()));
+}
+
 void Centre_On_Screen(QWidget& Window) {
     const QScreen* screen = Window.screen() ? Window.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;

@@ -17,7 +17,9 @@ TEST(Qt_Dlg_Map_Error_List_Window, Shows_The_Filled_Lines_And_Closes_By_Its_Butt
     window.show();
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Errors"));
-    EXPECT_EQ(window.size(), QSize(691, 713));
+    // The window table gives the whole window's size, its frame included.
+    EXPECT_EQ(window.frameGeometry().size(), QSize(691, 713));
+    EXPECT_LT(window.width(), 691);
     EXPECT_EQ(window.Memo().toPlainText().split(QLatin1Char('\n')),
               QStringList({"Errors while building the galaxy", QString(58, QLatin1Char('=')),
                            "Map file: /maps/Vega.txt", "",
@@ -31,10 +33,11 @@ TEST(Qt_Dlg_Map_Error_List_Window, Shows_The_Filled_Lines_And_Closes_By_Its_Butt
     EXPECT_GT(window.Memo().horizontalScrollBar()->maximum(), 0);
 
     // The bottom panel of 81 pixels holds the button; the memo fills the rest.
-    EXPECT_EQ(window.Memo().geometry(), QRect(0, 0, 691, 713 - 81));
+    const int panel_top = window.height() - 81;
+    EXPECT_EQ(window.Memo().geometry(), QRect(0, 0, window.width(), panel_top));
     const QPushButton& close = window.Close_Button();
     EXPECT_EQ(close.text(), QStringLiteral("&Close"));
-    EXPECT_EQ(close.mapTo(&window, QPoint(0, 0)), QPoint(292, 713 - 81 + 16));
+    EXPECT_EQ(close.mapTo(&window, QPoint(0, 0)), QPoint(292, panel_top + 16));
     EXPECT_EQ(close.size(), QSize(129, 49));
 
     window.Close_Button().click();

@@ -80,7 +80,10 @@ struct Qt_Frm_Map : ::testing::Test {
 
 TEST_F(Qt_Frm_Map, Window_Geometry_And_Texts) {
     EXPECT_EQ(Window.windowTitle(), QStringLiteral("Starhold - Map Compiler"));
+    // The window table gives the client area; the frame lies around it.
     EXPECT_EQ(Window.size(), QSize(610, 705));
+    EXPECT_GT(Window.frameGeometry().width(), 610);
+    EXPECT_GT(Window.frameGeometry().height(), 705);
     EXPECT_EQ(Window.minimumSize(), Window.maximumSize());
     EXPECT_FALSE(Window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(Window.windowFlags() & Qt::WindowMinimizeButtonHint);
