@@ -203,22 +203,40 @@ void Remove_Duplicate_Ability_Results(TAbilities_Result_List_Rec& List) {
     if (dropped) Compact(List);
 }
 
-TCombine_Keys Combine_Keys_Of(const TAbility_Result_Record& R, int32_t Position) {
-    TCombine_Keys keys;
-    keys.Group = std::to_string(R.Ability_Type) + ' ' + std::to_string(R.Empire) + ' ' +
-                 std::to_string(R.Scope) + ' ' + Upper_Case_Text(R.Description);
-    keys.Fold = keys.Group;
+namespace {
+size_t Mix(size_t Hash, uint64_t Value) {
+    const uint64_t h = (uint64_t{Hash} ^ Value) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<size_t>(h ^ h >> 29);
+}
+} // namespace
+
+size_t TCombine_Key_Hash::operator()(const TCombine_Group& Group) const noexcept {
+    return Mix(std::hash<std::string>{}(Group.Description),
+               uint64_t{Group.Type} << 32 | uint64_t{Group.Empire} << 8 | Group.Scope);
+}
+
+size_t TCombine_Key_Hash::operator()(const TCombine_Key& Key) const noexcept {
+    size_t h = (*this)(Key.Group);
+    for (size_t k = 0; k < 2; ++k) {
+        h = Mix(h, Key.Value_Bits[k]);
+        if (!Key.Value_Texts[k].empty()) h = Mix(h, std::hash<std::string>{}(Key.Value_Texts[k]));
+    }
+    return Mix(h, static_cast<uint32_t>(Key.Unmatched));
+}
+
+TCombine_Key Combine_Key_Of(const TAbility_Result_Record& R, int32_t Position) {
+    TCombine_Key key;
+    key.Group = {R.Ability_Type, R.Empire, R.Scope, Upper_Case_Text(R.Description)};
     const auto [rule_1, rule_2] = Get_Ability_Combine_Rules(R.Ability_Type);
     const uint8_t rules[2] = {rule_1, rule_2};
     for (size_t k = 0; k < 2; ++k) {
         if (rules[k] != Combine_Must_Match) continue;
         const float v = R.Values[k];
-        // A NaN equals nothing, so its entry folds with none.
-        if (std::isnan(v)) keys.Fold += " nan " + std::to_string(Position);
-        else keys.Fold += ' ' + std::to_string(std::bit_cast<uint32_t>(v == 0.0f ? 0.0f : v));
-        keys.Fold += '\n' + Upper_Case_Text(R.Value_Texts[k]);
+        if (std::isnan(v)) key.Unmatched = Position;
+        else key.Value_Bits[k] = std::bit_cast<uint32_t>(v == 0.0f ? 0.0f : v);
+        key.Value_Texts[k] = Upper_Case_Text(R.Value_Texts[k]);
     }
-    return keys;
+    return key;
 }
 
 void Fold_Ability_Values(std::array<float, 2>& First, const TAbility_Result_Record& Later) {
@@ -241,16 +259,16 @@ void Combine_Ability_Results(TAbilities_Result_List_Rec& List) {
     // quadratic. A value under the must-match rule never changes while
     // entries fold, so entries agreeing on those values all fold into the
     // first that holds them, which is what folding left to right does.
-    std::unordered_map<std::string, int32_t> group_sizes;
-    std::unordered_map<std::string, int32_t> firsts;
+    std::unordered_set<TCombine_Group, TCombine_Key_Hash> groups;
+    std::unordered_map<TCombine_Key, int32_t, TCombine_Key_Hash> firsts;
     bool changed = false;
     for (int32_t i = 1; i <= List.Count; ++i) {
         auto& later = List.Items[static_cast<size_t>(i)];
         if (later.Ability_Type == 0) continue;
-        TCombine_Keys keys = Combine_Keys_Of(later, i);
+        TCombine_Key key = Combine_Key_Of(later, i);
         // Two entries of one group always counted as a change, folded or not.
-        if (++group_sizes[std::move(keys.Group)] > 1) changed = true;
-        const auto [it, inserted] = firsts.try_emplace(std::move(keys.Fold), i);
+        if (!changed && !groups.insert(key.Group).second) changed = true;
+        const auto [it, inserted] = firsts.try_emplace(std::move(key), i);
         if (inserted) continue;
         Fold_Ability_Values(List.Items[static_cast<size_t>(it->second)].Values, later);
         later.Ability_Type = 0;

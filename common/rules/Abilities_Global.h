@@ -91,16 +91,32 @@ void Remove_Duplicate_Ability_Results(TAbilities_Result_List_Rec& List);
 // into the first by the type's combine rules, left to right; compacts.
 void Combine_Ability_Results(TAbilities_Result_List_Rec& List);
 
-// The two keys by which combining sorts a result (type other than 0): Group
-// (type, empire, scope, description ignoring case) and Fold, which adds the
-// values and texts that the type's rules require to match. Results fold into
-// the first result of equal Fold; two results of one Group always count as a
-// change of the list, folded or not. Position makes a NaN match nothing.
-struct TCombine_Keys {
-    std::string Group;
-    std::string Fold;
+// What combining compares of a result (type other than 0), field by field:
+// its group (type, empire, scope, description ignoring case) and, for each
+// value under the must-match rule, the value and its text (ignoring case).
+// Results fold into the first result of an equal key; two results of one
+// group always count as a change of the list, folded or not.
+struct TCombine_Group {
+    uint16_t Type = 0;
+    uint16_t Empire = 0;
+    uint8_t Scope = 0;
+    std::string Description; // in upper case
+    bool operator==(const TCombine_Group&) const = default;
 };
-TCombine_Keys Combine_Keys_Of(const TAbility_Result_Record& Result, int32_t Position);
+struct TCombine_Key {
+    TCombine_Group Group;
+    std::array<uint32_t, 2> Value_Bits{};   // of must-match values, -0 as 0; else 0
+    std::array<std::string, 2> Value_Texts; // of must-match values, in upper case
+    // Position of a result whose must-match value is NaN, which equals
+    // nothing: its key then equals no other. 0 otherwise.
+    int32_t Unmatched = 0;
+    bool operator==(const TCombine_Key&) const = default;
+};
+struct TCombine_Key_Hash {
+    size_t operator()(const TCombine_Group& Group) const noexcept;
+    size_t operator()(const TCombine_Key& Key) const noexcept;
+};
+TCombine_Key Combine_Key_Of(const TAbility_Result_Record& Result, int32_t Position);
 // Folds Later's values into First's values by the type's combine rules.
 void Fold_Ability_Values(std::array<float, 2>& First, const TAbility_Result_Record& Later);
 // Template with the value, empire, system and coordinate placeholders of

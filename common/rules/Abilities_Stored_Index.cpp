@@ -84,9 +84,8 @@ void TGalaxy_Results_Fold::Take(const TAbility_Result_Record& Entry, int32_t Pos
         const uint64_t group = uint64_t{Entry.Ability_Type} << 32 | uint64_t{Entry.Empire} << 8 | Entry.Scope;
         if (!Single_Groups.insert(group).second) return;
     }
-    TCombine_Keys keys = Combine_Keys_Of(Entry, Position);
-    const auto [it, inserted] =
-        Fold_Firsts.try_emplace(std::move(keys.Fold), static_cast<int32_t>(Folded.size()));
+    const auto [it, inserted] = Fold_Firsts.try_emplace(Combine_Key_Of(Entry, Position),
+                                                        static_cast<int32_t>(Folded.size()));
     if (!inserted) {
         Fold_Ability_Values(Folded[static_cast<size_t>(it->second)].Values, Entry);
         return;

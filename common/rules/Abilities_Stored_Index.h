@@ -75,7 +75,7 @@ private:
     int32_t Done = 0;
     std::unordered_set<TAbility_Identity, TAbility_Identity_Hash> Identities;
     std::unordered_set<uint64_t> Single_Groups; // type, empire and scope
-    std::unordered_map<std::string, int32_t> Fold_Firsts;
+    std::unordered_map<TCombine_Key, int32_t, TCombine_Key_Hash> Fold_Firsts;
     std::vector<TFolded> Folded;
     std::unordered_map<uint16_t, std::vector<int32_t>> By_Type;
     bool Sources_Zero = true;

@@ -1,5 +1,6 @@
 #include "Abilities_Global.h"
 
+#include "Abilities_Const.h"
 #include "Ability_Test_Holder.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_Main_Strings.h"
@@ -8,6 +9,10 @@
 #include "Test_Support.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <iterator>
 
 namespace {
 TAbility_Result_Record Result(uint16_t Type, uint8_t Scope, uint16_t Empire = 1, float V1 = 0,
@@ -168,6 +173,110 @@ TEST(Abilities_Global, CombineRules) {
         std::vector<float> v2;
         for (int32_t i = 1; i <= list.Count; ++i) v2.push_back(list.Item(i).Values[1]);
         EXPECT_EQ(v2, c.Values_2) << c.Name;
+    }
+}
+
+namespace {
+// Combining as the rule states it: every later result is compared with each
+// earlier one that is still there, field by field.
+void Combine_Pairwise(TAbilities_Result_List_Rec& List) {
+    bool changed = false;
+    for (int32_t i = 1; i <= List.Count; ++i) {
+        auto& first = List.Items[static_cast<size_t>(i)];
+        if (first.Ability_Type == 0) continue;
+        for (int32_t j = i + 1; j <= List.Count; ++j) {
+            auto& later = List.Items[static_cast<size_t>(j)];
+            if (later.Ability_Type != first.Ability_Type || later.Empire != first.Empire ||
+                later.Scope != first.Scope || !Same_Text(later.Description, first.Description))
+                continue;
+            const auto [rule_1, rule_2] = Get_Ability_Combine_Rules(first.Ability_Type);
+            const uint8_t rules[2] = {rule_1, rule_2};
+            auto w = first.Values;
+            bool merge = true;
+            for (size_t k = 0; k < 2 && merge; ++k) {
+                const float v = later.Values[k];
+                switch (rules[k]) {
+                case 1:
+                    merge = first.Values[k] == v &&
+                            Same_Text(first.Value_Texts[k], later.Value_Texts[k]);
+                    break;
+                case 2: w[k] += v; break;
+                case 3: if (v > w[k]) w[k] = v; break;
+                case 4: if (v < w[k]) w[k] = v; break;
+                default: break;
+                }
+            }
+            if (merge) {
+                first.Values = w;
+                later.Ability_Type = 0;
+            }
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    int32_t kept = 0;
+    for (int32_t i = 1; i <= List.Count; ++i)
+        if (List.Items[static_cast<size_t>(i)].Ability_Type != 0)
+            List.Items[static_cast<size_t>(++kept)] = List.Items[static_cast<size_t>(i)];
+    List.Count = kept;
+}
+
+// Every field, values by their bits (a NaN equals itself here).
+std::string Dump(const TAbilities_Result_List_Rec& List) {
+    const auto shown = [](const std::string& Text) { return Replace_Text(Text, "\n", "\\n"); };
+    std::string d;
+    for (int32_t i = 1; i <= List.Count; ++i) {
+        const auto& r = List.Item(i);
+        d += std::to_string(r.Ability_Type) + '|' + std::to_string(r.Empire) + '|' +
+             std::to_string(r.Scope) + '|' + shown(r.Description) + '|' + shown(r.Value_Texts[0]) +
+             '|' + shown(r.Value_Texts[1]) + '|' +
+             std::to_string(std::bit_cast<uint32_t>(r.Values[0])) + '|' +
+             std::to_string(std::bit_cast<uint32_t>(r.Values[1])) + '|' +
+             std::to_string(r.Holder_ID) + '\n';
+    }
+    return d;
+}
+} // namespace
+
+TEST(Abilities_Global, CombiningMergesOnlyResultsEqualFieldByField) {
+    // Descriptions and texts that hold what a joined key would put between
+    // the fields: "a" with text "x <5>\ny" and "a <5>\nx" with text "y".
+    const std::string five = std::to_string(std::bit_cast<uint32_t>(5.0f));
+    auto a = Result(16, 11, 1, 5, 0, "a");
+    a.Value_Texts[0] = "x " + five + "\ny";
+    auto b = Result(16, 11, 1, 5, 0, "a " + five + "\nx");
+    b.Value_Texts[0] = "y";
+    auto list = List_Of({a, b});
+    Combine_Ability_Results(list);
+    EXPECT_EQ(Types(list), (std::vector<uint16_t>{16, 16}));
+    EXPECT_EQ(list.Item(2).Description, b.Description);
+
+    // Against the rule itself, on random lists drawn from few fields, so that
+    // equal groups, separator-laden texts, NaN and both zeros meet often.
+    const uint16_t types[] = {0, 1, 12, 16, 18, 43, 44, 73, 145, 237};
+    const std::string descriptions[] = {"a", "A", "a " + five + "\nx", ""};
+    const std::string texts[] = {"x " + five + "\ny", "y", "Y", ""};
+    const float values[] = {5.0f, 5.0f, 0.0f, -0.0f, 2.5f, std::nanf("")};
+    uint32_t seed = 12345;
+    const auto draw = [&seed](size_t n) {
+        seed = seed * 134775813u + 1;
+        return static_cast<size_t>((uint64_t{seed} * n) >> 32);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<TAbility_Result_Record> entries(draw(12) + 1);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            auto& r = entries[i];
+            r = Result(types[draw(std::size(types))], static_cast<uint8_t>(11 + draw(2)),
+                       static_cast<uint16_t>(1 + draw(2)), values[draw(std::size(values))],
+                       values[draw(std::size(values))], descriptions[draw(std::size(descriptions))]);
+            r.Value_Texts = {texts[draw(std::size(texts))], texts[draw(std::size(texts))]};
+            r.Holder_ID = static_cast<int32_t>(i);
+        }
+        auto combined = List_Of(entries), expected = List_Of(entries);
+        Combine_Ability_Results(combined);
+        Combine_Pairwise(expected);
+        ASSERT_EQ(Dump(combined), Dump(expected)) << "round " << round << "\nfrom\n"
+                                                  << Dump(List_Of(entries));
     }
 }
 
