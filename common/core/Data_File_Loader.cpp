@@ -11,7 +11,9 @@ void TData_File_Callbacks::Report_Bad_Value(const std::string& Value,
                                             const std::string& Field) const {
     Loader->Report_Bad_Value(Value, Field);
 }
-void TData_File_Callbacks::Add_Error(const std::string& Text) const { Loader->Add_Error(Text); }
+void TData_File_Callbacks::Add_Error(const std::string& Text) const {
+    Loader->Add_Error(Text);
+}
 void TData_File_Callbacks::Report_Bad_Value_Extra(const std::string& Value,
                                                   const std::string& Field,
                                                   const std::string& Extra) const {
@@ -21,68 +23,115 @@ void TData_File_Callbacks::Report_Bad_Value_Extra(const std::string& Value,
 TData_File_Loader::TData_File_Loader(std::string File_Name_) : File_Name(std::move(File_Name_)) {}
 
 void TData_File_Loader::Add_Error(const std::string& Text) {
-    if (Errors.size() >= Max_Error_Lines || Error_Text_Size + Text.size() > Max_Error_Text)
+    Add_Error_Line({Text});
+}
+
+void TData_File_Loader::Add_Error_Line(std::initializer_list<std::string_view> Pieces) {
+    size_t size = 0;
+    for (const std::string_view piece : Pieces)
+        size += piece.size();
+    if (Errors.Count() >= Max_Error_Lines || Errors.Text_Size() + size > Max_Error_Text)
         throw EStarhold_Error("too many errors in a data file");
-    Errors.push_back(Text);
-    Error_Text_Size += Text.size();
+    Errors.Add(Pieces);
 }
 
 void TData_File_Loader::Load() {
-    Errors.clear();
-    Error_Text_Size = 0;
+    Errors.Clear();
+    Frame_Set = false;
     try {
-        TData_File_Parser parser(File_Name, Errors);
+        TString_List parser_errors;
+        TData_File_Parser parser(File_Name, parser_errors);
+        for (const std::string& line : parser_errors)
+            Errors.Add(line);
         Before_Load();
         Record_Number = 0;
         bool found = false;
         do {
             ++Record_Number;
             Record_Name.clear();
+            ++Record_Name_Serial;
             found = parser.Read_Record(Record);
             if (found) Process_Record(Record_Number);
         } while (!parser.At_End() && found);
         After_Load();
     } catch (...) {
         // Whatever went wrong becomes one error line; the load never raises.
-        Errors.push_back(Main_Text(2, 1) + File_Name + "\".");
+        Errors.Add({Main_Text(2, 1), File_Name, "\"."});
     }
 }
 
-std::string TData_File_Loader::Record_Label() const {
-    return Record_Name.empty() ? Integer_To_Text(Record_Number) : Record_Name;
+std::string_view TData_File_Loader::Record_Label(std::string& Number) const {
+    if (!Record_Name.empty()) return Record_Name;
+    Number = Integer_To_Text(Record_Number);
+    return Number;
 }
 
 bool TData_File_Loader::Find_Field(const std::string& Name, std::string& Value, bool Report) {
     std::string_view found;
-    if (Record.Find(Name, found)) {
-        Value.assign(found);
-        return true;
-    }
-    Value.clear();
-    if (Report) {
-        std::string start = Main_Text(2, 2);
-        // While the text table itself is read its own entries are not there yet.
-        const bool fallback = start.empty();
-        if (fallback) start = "Could not find field \"";
-        if (!Record_Name.empty())
-            Add_Error(start + Name + (fallback ? "\" in record \"" : Main_Text(2, 3)) +
-                      Record_Name + "\".");
-        else
-            Add_Error(start + Name + (fallback ? "\" in record " : Main_Text(2, 4)) + " " +
-                      Integer_To_Text(Record_Number) + ".");
-    }
+    if (Take_Field(Record.Find(Name, found), found, Value)) return true;
+    if (Report) Report_Missing_Field(std::string_view(Name), Name.size());
     return false;
 }
 
+bool TData_File_Loader::Find_Field(const TField_Name& Name, std::string& Value, bool Report) {
+    std::string_view found;
+    if (Take_Field(Record.Find(Name, found), found, Value)) return true;
+    if (Report) Report_Missing_Field(Name, Name.Name.size());
+    return false;
+}
+
+bool TData_File_Loader::Take_Field(bool Found_It, std::string_view Found, std::string& Value) {
+    if (Found_It)
+        Value.assign(Found);
+    else
+        Value.clear();
+    return Found_It;
+}
+
+template <class TName>
+void TData_File_Loader::Report_Missing_Field(const TName& Name, size_t Name_Size) {
+    Frame_Missing_Field_Lines();
+    if (Errors.Count() >= Max_Error_Lines ||
+        Errors.Text_Size() + Errors.Frame_Size() + Name_Size > Max_Error_Text)
+        throw EStarhold_Error("too many errors in a data file");
+    Errors.Add_Framed(Name);
+}
+
+void TData_File_Loader::Frame_Missing_Field_Lines() {
+    if (Frame_Set && Frame_Text_Version == Main_Text_Version() &&
+        Frame_Record_Name_Serial == Record_Name_Serial)
+        return;
+    Frame_Set = true;
+    Frame_Text_Version = Main_Text_Version();
+    Frame_Record_Name_Serial = Record_Name_Serial;
+    // While the text table itself is read its own entries are not there yet.
+    const std::string& start = Main_Text(2, 2);
+    const bool fallback = start.empty();
+    const std::string_view shown_start =
+        fallback ? std::string_view("Could not find field \"") : start;
+    if (!Record_Name.empty()) {
+        Errors.Set_Frame(
+            shown_start,
+            {fallback ? std::string_view("\" in record \"") : Main_Text(2, 3), Record_Name, "\"."});
+    } else {
+        const std::string number = Integer_To_Text(Record_Number);
+        Errors.Set_Frame(
+            shown_start,
+            {fallback ? std::string_view("\" in record ") : Main_Text(2, 4), " ", number, "."});
+    }
+}
+
 void TData_File_Loader::Report_Bad_Value(const std::string& Value, const std::string& Field) {
-    Add_Error(Main_Text(2, 5) + Value + Main_Text(2, 6) + " " + Field + " " + Main_Text(2, 7) +
-              Record_Label() + "\".");
+    std::string number;
+    Add_Error_Line({Main_Text(2, 5), Value, Main_Text(2, 6), " ", Field, " ", Main_Text(2, 7),
+                    Record_Label(number), "\"."});
 }
 
 void TData_File_Loader::Report_Bad_Value_Extra(const std::string& Value, const std::string& Field,
                                                const std::string& Extra) {
-    Add_Error(Main_Text(2, 8) + Value + Main_Text(2, 6) + " " + Field + " " + Main_Text(2, 7) +
-              Record_Label() + "\".");
+    std::string number;
+    Add_Error_Line({Main_Text(2, 8), Value, Main_Text(2, 6), " ", Field, " ", Main_Text(2, 7),
+                    Record_Label(number), "\"."});
     Add_Error(Extra);
 }
 
@@ -105,13 +154,19 @@ bool Beyond_Word(const std::string& Text) {
     return v && (*v < 0 || *v > 65535);
 }
 
-int32_t Parse_Longint(const std::string& Text) { return Try_Text_To_Integer(Text).value_or(0); }
+int32_t Parse_Longint(const std::string& Text) {
+    return Try_Text_To_Integer(Text).value_or(0);
+}
 
 float Parse_Single(const std::string& Text) { return Try_Text_To_Single(Text).value_or(0); }
 
-double Parse_Double(const std::string& Text) { return Try_Text_To_Float(Text).value_or(0); }
+double Parse_Double(const std::string& Text) {
+    return Try_Text_To_Float(Text).value_or(0);
+}
 
-std::string Parse_String(const std::string& Text) { return Text; }
+std::string Parse_String(const std::string& Text) {
+    return Text;
+}
 
 namespace {
 struct TColor_Parts {

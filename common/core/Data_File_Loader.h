@@ -4,6 +4,7 @@
 // per record; error lines collect in Errors and the load itself never raises.
 
 #include "Data_File_Parser.h"
+#include "Error_Lines.h"
 #include "Text_Helpers.h"
 
 #include <cstdint>
@@ -38,12 +39,19 @@ public:
     // Reads the whole file. Anything raised while loading ends the load with
     // the line text (2, 1) + file name + '".'; After_Load then does not run.
     void Load();
-    const TString_List& Get_Errors() const { return Errors; }
+    const TString_List& Get_Errors() const { return Errors.Lines(); }
+    bool Has_Errors() const { return !Errors.Empty(); }
 
-    void Set_Record_Name(const std::string& Name) { Record_Name = Name; }
+    void Set_Record_Name(const std::string& Name) {
+        Record_Name = Name;
+        ++Record_Name_Serial;
+    }
     // Value of the current record's field (name compared ignoring case).
     // Missing: Value empty, False, and with Report one error line.
     bool Find_Field(const std::string& Name, std::string& Value, bool Report = true);
+    // The same for a name kept for the loader's whole life (a static list, or
+    // the loader's own): its missing-field lines refer to it, not copy it.
+    bool Find_Field(const TField_Name& Name, std::string& Value, bool Report = true);
     void Report_Bad_Value(const std::string& Value, const std::string& Field);
     void Report_Bad_Value_Extra(const std::string& Value, const std::string& Field,
                                 const std::string& Extra);
@@ -69,13 +77,27 @@ protected:
 
     std::string File_Name;
     int32_t Record_Number = 0;
-    TString_List Errors;
+    TError_Lines Errors;
     TData_Record Record;
-    std::string Record_Name;
 
 private:
-    size_t Error_Text_Size = 0;
-    std::string Record_Label() const;
+    std::string Record_Name;
+    uint32_t Record_Name_Serial = 0; // changes with every new Record_Name
+    // Adds the line made of the pieces, within the limits of Add_Error.
+    void Add_Error_Line(std::initializer_list<std::string_view> Pieces);
+    // Record_Name, or the record number in Number when the name is empty.
+    std::string_view Record_Label(std::string& Number) const;
+    // Value := Found and True; without a field (Found_It False) the missing-field
+    // case of Find_Field.
+    bool Take_Field(bool Found_It, std::string_view Found, std::string& Value);
+    // The missing-field line of the name, within the limits of Add_Error.
+    template <class TName> void Report_Missing_Field(const TName& Name, size_t Name_Size);
+    // Missing-field lines differ only in the field's name while the text
+    // table, the record and its name stay: they share one frame of Errors.
+    void Frame_Missing_Field_Lines();
+    bool Frame_Set = false;
+    uint64_t Frame_Text_Version = 0;
+    uint32_t Frame_Record_Name_Serial = 0;
 };
 
 // Value converters: a text that does not convert (or does not fit) yields 0.

@@ -16,8 +16,11 @@ uint64_t Name_Hash(std::string_view Name) {
 constexpr size_t First_Index_Size = 64;
 } // namespace
 
+TField_Name::TField_Name(std::string Name_) : Name(std::move(Name_)), Hash(Name_Hash(Name)) {}
+
 void TData_Record::Clear() {
-    for (const size_t slot : Taken) Index[slot] = Empty_Slot;
+    for (const size_t slot : Taken)
+        Index[slot] = Empty_Slot;
     Taken.clear();
     Fields.clear();
     Text.clear();
@@ -60,8 +63,17 @@ void TData_Record::Add(std::string_view Name, std::string_view Value) {
 }
 
 bool TData_Record::Find(std::string_view Name, std::string_view& Value) const {
+    return Find_Hashed(Name, Name_Hash(Name), Value);
+}
+
+bool TData_Record::Find(const TField_Name& Name, std::string_view& Value) const {
+    return Find_Hashed(Name.Name, Name.Hash, Value);
+}
+
+bool TData_Record::Find_Hashed(std::string_view Name, uint64_t Hash,
+                               std::string_view& Value) const {
     if (Fields.empty()) return false;
-    const uint32_t field = Index[Slot_Of(Name, Name_Hash(Name))];
+    const uint32_t field = Index[Slot_Of(Name, Hash)];
     if (field == Empty_Slot) return false;
     const TField& f = Fields[field];
     Value = std::string_view(Text.data() + f.Value_At, f.Value_Size);

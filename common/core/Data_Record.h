@@ -10,6 +10,14 @@
 #include <string_view>
 #include <vector>
 
+// A field name with its lookup hash worked out once, for loaders that look
+// the same names up in record after record.
+struct TField_Name {
+    explicit TField_Name(std::string Name_);
+    std::string Name;
+    uint64_t Hash;
+};
+
 class TData_Record {
 public:
     // Forgets every field, keeping the storage for the next record.
@@ -19,6 +27,7 @@ public:
     // The value of the field named Name ignoring case; False when none. The
     // view holds until the next Add or Clear.
     bool Find(std::string_view Name, std::string_view& Value) const;
+    bool Find(const TField_Name& Name, std::string_view& Value) const;
     bool Empty() const { return Fields.empty(); }
     // Field I (0 .. Size - 1) in the order added, repeated names included.
     size_t Size() const { return Fields.size(); }
@@ -36,6 +45,7 @@ private:
     // The index slot of Name with Hash: its field's slot, or the empty slot
     // where it would go.
     size_t Slot_Of(std::string_view Name, uint64_t Hash) const;
+    bool Find_Hashed(std::string_view Name, uint64_t Hash, std::string_view& Value) const;
     void Grow_Index();
     std::string_view Name_Of(const TField& F) const {
         return {Text.data() + F.Name_At, F.Name_Size};

@@ -143,11 +143,11 @@ TEST_F(Data_File_Loader_Test, Error_Lines) {
         // While the text table itself is read, its own entries are not there yet.
         TNamed_Loader loader(path);
         loader.Load();
-        EXPECT_EQ(loader.Get_Errors(),
-                  (TString_List{"Could not find field \"Grid X\" in record  1.",
-                                "Could not find field \"Grid Y\" in record \"Sol\".",
-                                "abc Type Sol\".", "1 + Formula Sol\".", "Unbalanced",
-                                "plain line"}));
+        EXPECT_EQ(
+            loader.Get_Errors(),
+            (TString_List{"Could not find field \"Grid X\" in record  1.",
+                          "Could not find field \"Grid Y\" in record \"Sol\".", "abc Type Sol\".",
+                          "1 + Formula Sol\".", "Unbalanced", "plain line"}));
     }
     TSample_Game_Data game;
     TNamed_Loader loader(path);
@@ -160,6 +160,75 @@ TEST_F(Data_File_Loader_Test, Error_Lines) {
                             "plain line"}));
     EXPECT_EQ(loader.Get_Errors()[0], "Could not find the field \"Grid X\" in record 1.");
     EXPECT_EQ(loader.Get_Errors()[2], "Bad value \"abc\" in the field Type of record \"Sol\".");
+}
+
+TEST_F(Data_File_Loader_Test, Names_Kept_By_The_Loader_Give_The_Same_Lines_As_Texts) {
+    // Missing-field lines share their frame while the record and the table
+    // stay, and names of one fixed list are kept as runs: the lines read out
+    // must be those of names given as plain texts, in the same order, also
+    // when other lines, a record name or a new table come between them.
+    static const std::vector<TField_Name> names = [] {
+        std::vector<TField_Name> list;
+        for (const char* n : {"A", "Grid X", "B", "Grid Y", "C", "Grid Z"})
+            list.emplace_back(n);
+        return list;
+    }();
+    struct TList_Loader : TRecording_Loader {
+        using TRecording_Loader::TRecording_Loader;
+        bool Kept = false;
+        void Process_Record(int32_t Number) override {
+            std::string v;
+            const auto find = [&](size_t i) {
+                return Kept ? Find_Field(names[i], v) : Find_Field(names[i].Name, v);
+            };
+            for (size_t i = 0; i < names.size(); ++i)
+                find(i);
+            Report_Bad_Value("abc", "Type");
+            for (size_t i = 0; i < names.size(); ++i)
+                find(i);
+            Set_Record_Name("Sol " + std::to_string(Number));
+            for (size_t i = 0; i < 3; ++i)
+                find(i);
+            // The table a line is worded from may change under the loader,
+            // as when the text table itself is read.
+            if (Number == 1) {
+                Main_Strings->Add_Text(2, "x");
+                Main_Strings->Add_Text(2, "Missing: ");
+            }
+            for (size_t i = 3; i < names.size(); ++i)
+                find(i);
+            find(5);
+            find(0);
+            Find_Field(names[1], v, false);
+            find(1);
+        }
+    };
+    const std::string path = File("*BEGIN*\n\n\nA := 1\nB := 2\n\nC := 3\n");
+    auto saved = std::move(Main_Strings);
+    for (const bool with_table : {false, true}) {
+        TString_List lines[2];
+        for (const bool kept : {false, true}) {
+            std::unique_ptr<TSample_Game_Data> game;
+            if (with_table)
+                game = std::make_unique<TSample_Game_Data>();
+            else
+                Main_Strings = std::make_unique<TDatafile_Main_Strings>();
+            TList_Loader loader(path);
+            loader.Kept = kept;
+            loader.Load();
+            lines[kept] = loader.Get_Errors();
+            // Read twice, with nothing added between: the same list.
+            EXPECT_EQ(loader.Get_Errors(), lines[kept]);
+        }
+        EXPECT_EQ(lines[0].size(), 34u);
+        EXPECT_EQ(lines[1], lines[0]) << "with the sample table: " << with_table;
+        if (!with_table) {
+            EXPECT_EQ(lines[1][0], "Could not find field \"Grid X\" in record  1.");
+            EXPECT_EQ(lines[1][9], "Could not find field \"Grid X\" in record \"Sol 1\".");
+            EXPECT_EQ(lines[1][14], "Missing: Grid XSol 1\".");
+        }
+    }
+    Main_Strings = std::move(saved);
 }
 
 TEST_F(Data_File_Loader_Test, Callbacks_Reach_The_Loader) {
