@@ -2,6 +2,7 @@
 
 #include "Checked_Math.h"
 #include "Datafile_Main_Strings.h"
+#include "Numbered_Name.h"
 #include "Path_Settings.h"
 #include "Rules_File_Load.h"
 
@@ -30,6 +31,8 @@ using TTarget = std::variant<std::monostate, bool& (*)(S&), uint8_t& (*)(S&), ui
 struct TSetting_Key;
 using TThen = void (*)(S&);
 using TBlock = void (*)(L&, const TSetting_Key&);
+// The loader's name of the row's own key.
+const TField_Name& Row_Name(const L& Loader, const TSetting_Key& Row);
 
 // One row of the settings file: the key (50, Key), or the numbered key
 // (50, Key) with token (50, Token) replaced by Number.
@@ -45,29 +48,59 @@ struct TSetting_Key {
     bool Optional = false;
 };
 
-template <auto Member> auto& Field(S& Settings) { return Settings.*Member; }
-template <auto Member, int I> auto& Item(S& Settings) { return (Settings.*Member)[I]; }
+template <auto Member> auto& Field(S& Settings) {
+    return Settings.*Member;
+}
+template <auto Member, int I> auto& Item(S& Settings) {
+    return (Settings.*Member)[I];
+}
 
-int32_t Strict_Longint(const std::string& Value) { return Text_To_Integer(Value); }
-uint16_t Strict_Word(const std::string& Value) { return Range_Cast<uint16_t>(Text_To_Integer(Value)); }
+int32_t Strict_Longint(const std::string& Value) {
+    return Text_To_Integer(Value);
+}
+uint16_t Strict_Word(const std::string& Value) {
+    return Range_Cast<uint16_t>(Text_To_Integer(Value));
+}
 
-void Derive_Sector_Bounds(S& s) { s.Derive_Sector_Bounds(); }
-void Build_Grid(S& s) { s.Build_Sector_Grid(); }
-void Clamp_Setting_118(S& s) { s.Setting_118 = std::min(s.Setting_118, 200); }
-void Reset_Threshold_Count(S& s) { s.Threshold_Count = 0; }
-void Reset_Setting_167(S& s) { s.Setting_167 = 0; }
-void Clamp_Setting_167(S& s) { s.Setting_167 = std::min(s.Setting_167, 10); }
+void Derive_Sector_Bounds(S& s) {
+    s.Derive_Sector_Bounds();
+}
+void Build_Grid(S& s) {
+    s.Build_Sector_Grid();
+}
+void Clamp_Setting_118(S& s) {
+    s.Setting_118 = std::min(s.Setting_118, 200);
+}
+void Reset_Threshold_Count(S& s) {
+    s.Threshold_Count = 0;
+}
+void Reset_Setting_167(S& s) {
+    s.Setting_167 = 0;
+}
+void Clamp_Setting_167(S& s) {
+    s.Setting_167 = std::min(s.Setting_167, 10);
+}
 void Reset_Setting_194_To_197(S& s) {
     s.Setting_194 = 250;
     s.Setting_195 = 0;
     s.Setting_196 = 999000000;
     s.Setting_197 = 0;
 }
-void Reset_Setting_198(S& s) { s.Setting_198 = false; }
-void Reset_Setting_199(S& s) { s.Setting_199 = true; }
-void Reset_Setting_200(S& s) { s.Setting_200 = true; }
-void Reset_Setting_201(S& s) { s.Setting_201 = 30; }
-void Reset_Setting_202(S& s) { s.Setting_202 = -200; }
+void Reset_Setting_198(S& s) {
+    s.Setting_198 = false;
+}
+void Reset_Setting_199(S& s) {
+    s.Setting_199 = true;
+}
+void Reset_Setting_200(S& s) {
+    s.Setting_200 = true;
+}
+void Reset_Setting_201(S& s) {
+    s.Setting_201 = 30;
+}
+void Reset_Setting_202(S& s) {
+    s.Setting_202 = -200;
+}
 
 // Counted blocks stop at the first missing numbered key: the load has failed
 // by then, and a huge count must not spin through billions of absent keys.
@@ -78,12 +111,15 @@ void Read_Name_Block(L& Loader, const TSetting_Key& Row) {
     s.Setting_52_List.Clear();
     s.Setting_53_List.Clear();
     std::string value;
-    const uint16_t count = Loader.Read(L::Key_Name(Row.Key), value) ? Parse_Word(value) : 0;
+    const uint16_t count = Loader.Read(Row_Name(Loader, Row), value) ? Parse_Word(value) : 0;
+    TNumbered_Name names = L::Numbered_Key(51, Row.Token);
+    TNumbered_Name firsts = L::Numbered_Key(52, Row.Token);
+    TNumbered_Name seconds = L::Numbered_Key(53, Row.Token);
+    std::string name, first, second;
     for (int32_t i = 1; i <= count; ++i) {
-        std::string name, first, second;
-        bool complete = Loader.Read(L::Key_Name(51, Row.Token, i), name);
-        complete = Loader.Read(L::Key_Name(52, Row.Token, i), first) && complete;
-        complete = Loader.Read(L::Key_Name(53, Row.Token, i), second) && complete;
+        bool complete = Loader.Read(names.For(i), name);
+        complete = Loader.Read(firsts.For(i), first) && complete;
+        complete = Loader.Read(seconds.For(i), second) && complete;
         if (!name.empty()) {
             s.Setting_51_List.push_back(name);
             s.Setting_52_List.Add(Parse_Word(first));
@@ -96,14 +132,17 @@ void Read_Name_Block(L& Loader, const TSetting_Key& Row) {
 void Read_Threshold_Table(L& Loader, const TSetting_Key& Row) {
     S& s = Loader.Target();
     std::string value;
-    if (Loader.Read(L::Key_Name(Row.Key), value)) s.Threshold_Count = Parse_Word(value);
+    if (Loader.Read(Row_Name(Loader, Row), value)) s.Threshold_Count = Parse_Word(value);
     if (s.Threshold_Count > 0) s.Threshold_Table.resize(static_cast<size_t>(s.Threshold_Count) + 1);
+    TNumbered_Name part_names[3] = {L::Numbered_Key(126, Row.Token),
+                                    L::Numbered_Key(127, Row.Token),
+                                    L::Numbered_Key(128, Row.Token)};
     for (int32_t i = 1; i <= s.Threshold_Count; ++i) {
         TThreshold_Row& row = s.Threshold_Table[static_cast<size_t>(i)];
         bool complete = true;
         int32_t* parts[3] = {&row.Limit, &row.Value_1, &row.Value_2};
         for (int p = 0; p < 3; ++p) {
-            if (Loader.Read(L::Key_Name(126 + p, Row.Token, i), value))
+            if (Loader.Read(part_names[p].For(i), value))
                 *parts[p] = Parse_Longint(value);
             else
                 complete = false;
@@ -115,8 +154,9 @@ void Read_Threshold_Table(L& Loader, const TSetting_Key& Row) {
 void Read_Setting_168(L& Loader, const TSetting_Key& Row) {
     S& s = Loader.Target();
     std::string value;
+    TNumbered_Name names = L::Numbered_Key(Row.Key, Row.Token);
     for (int32_t i = 1; i <= s.Setting_167; ++i) {
-        if (!Loader.Read(L::Key_Name(Row.Key, Row.Token, i), value)) break;
+        if (!Loader.Read(names.For(i), value)) break;
         s.Setting_168[static_cast<size_t>(i)] = Strict_Longint(value);
     }
 }
@@ -124,12 +164,14 @@ void Read_Setting_168(L& Loader, const TSetting_Key& Row) {
 void Read_Pair_Table(L& Loader, const TSetting_Key& Row) {
     S& s = Loader.Target();
     std::string value;
-    const uint16_t count = Loader.Read(L::Key_Name(Row.Key), value) ? Parse_Word(value) : 0;
+    const uint16_t count = Loader.Read(Row_Name(Loader, Row), value) ? Parse_Word(value) : 0;
     if (count > 0) s.Set_Pair_Count(count);
+    TNumbered_Name firsts = L::Numbered_Key(300, Row.Token);
+    TNumbered_Name seconds = L::Numbered_Key(301, Row.Token);
+    std::string first, second;
     for (int32_t i = 1; i <= count; ++i) {
-        std::string first, second;
-        bool complete = Loader.Read(L::Key_Name(300, Row.Token, i), first);
-        complete = Loader.Read(L::Key_Name(301, Row.Token, i), second) && complete;
+        bool complete = Loader.Read(firsts.For(i), first);
+        complete = Loader.Read(seconds.For(i), second) && complete;
         const int32_t f = Parse_Longint(first);
         if (f > 0) s.Set_Pair(i, f, Parse_Longint(second));
         if (!complete) break;
@@ -140,9 +182,10 @@ void Read_List(L& Loader, const TSetting_Key& Row) {
     TString_List& list = std::get<TString_List& (*)(S&)>(Row.Target)(Loader.Target());
     list.clear();
     std::string value;
-    const int32_t count = Loader.Read(L::Key_Name(Row.Key), value) ? Strict_Longint(value) : 0;
+    const int32_t count = Loader.Read(Row_Name(Loader, Row), value) ? Strict_Longint(value) : 0;
+    TNumbered_Name items = L::Numbered_Key(Row.Number, Row.Token);
     for (int32_t i = 1; i <= count; ++i) {
-        if (!Loader.Read(L::Key_Name(Row.Number, Row.Token, i), value)) break;
+        if (!Loader.Read(items.For(i), value)) break;
         list.push_back(value);
     }
 }
@@ -519,19 +562,37 @@ consteval bool Rows_Are_Consistent() {
         const size_t t = row.Target.index();
         bool ok = false;
         switch (row.Kind) {
-        case K::Plain: ok = t >= 1 && t <= 8; break;
-        case K::Strict: ok = t == 3 || t == 4; break;
-        case K::Color_RGB: ok = t == 5; break;
-        case K::Color_Both: ok = t == 5 && row.Target_RGB != nullptr; break;
-        case K::Formula: ok = t == 4; break;
-        case K::List: ok = t == 9; break;
-        case K::Block: ok = t == 0 && row.Read_Block != nullptr; break;
+        case K::Plain:
+            ok = t >= 1 && t <= 8;
+            break;
+        case K::Strict:
+            ok = t == 3 || t == 4;
+            break;
+        case K::Color_RGB:
+            ok = t == 5;
+            break;
+        case K::Color_Both:
+            ok = t == 5 && row.Target_RGB != nullptr;
+            break;
+        case K::Formula:
+            ok = t == 4;
+            break;
+        case K::List:
+            ok = t == 9;
+            break;
+        case K::Block:
+            ok = t == 0 && row.Read_Block != nullptr;
+            break;
         }
         if (!ok) return false;
     }
     return true;
 }
 static_assert(Rows_Are_Consistent());
+
+const TField_Name& Row_Name(const L& Loader, const TSetting_Key& Row) {
+    return Loader.Row_Key(static_cast<size_t>(&Row - Setting_Keys));
+}
 
 // Stores Value into a plain, strict or colour row's target.
 struct TStore {
@@ -569,7 +630,23 @@ std::string TGame_Settings_Data_File_Loader::Key_Name(int Key, int Token, int32_
     return Replace_Text(Main_Text(50, Key), Main_Text(50, Token), Integer_To_Text(Number));
 }
 
+TNumbered_Name TGame_Settings_Data_File_Loader::Numbered_Key(int Key, int Token) {
+    return TNumbered_Name(Main_Text(50, Key), Main_Text(50, Token));
+}
+
 void TGame_Settings_Data_File_Loader::Process_Record(int32_t) {
+    // A row's key is the same in every record of the file: named once per
+    // load. Counted lists and tables read their own key; a plain row may
+    // stand for one item of a numbered key.
+    if (Row_Names.empty()) {
+        Row_Names.reserve(std::size(Setting_Keys));
+        for (const TSetting_Key& row : Setting_Keys) {
+            const bool whole =
+                row.Kind == K::Block || row.Kind == K::List || row.Kind == K::Formula;
+            Row_Names.emplace_back(whole ? Key_Name(row.Key)
+                                         : Key_Name(row.Key, row.Token, row.Number));
+        }
+    }
     std::string value;
     for (const TSetting_Key& row : Setting_Keys) {
         switch (row.Kind) {
@@ -581,10 +658,10 @@ void TGame_Settings_Data_File_Loader::Process_Record(int32_t) {
             break;
         case K::Formula:
             std::get<int32_t& (*)(S&)>(row.Target)(Settings) =
-                Read_Formula_Index(*this, Key_Name(row.Key));
+                Read_Formula_Index(*this, Row_Name(*this, row).Name);
             break;
         default:
-            if (Find_Field(Key_Name(row.Key, row.Token, row.Number), value, !row.Optional))
+            if (Find_Field(Row_Name(*this, row), value, !row.Optional))
                 std::visit(TStore{row, value, Settings}, row.Target);
             break;
         }

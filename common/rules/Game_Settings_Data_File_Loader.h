@@ -5,9 +5,11 @@
 
 #include "Data_File_Loader.h"
 #include "Datafile_GameSettings.h"
+#include "Numbered_Name.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TGame_Settings_Data_File_Loader : public TData_File_Loader {
 public:
@@ -17,9 +19,14 @@ public:
     // Name of key (50, Key), or of the numbered key whose token (50, Token)
     // in the template (50, Key) is replaced by Number.
     static std::string Key_Name(int Key, int Token = 0, int32_t Number = 0);
+    // The numbered key whose token (50, Token) in (50, Key) stands for the number.
+    static TNumbered_Name Numbered_Key(int Key, int Token);
+    // The key of row Row of the file's fixed list, named once per load.
+    const TField_Name& Row_Key(size_t Row) const { return Row_Names.at(Row); }
 
     // Reads the value of a required key; False (and one error line) when missing.
     bool Read(const std::string& Name, std::string& Value) { return Find_Field(Name, Value, true); }
+    bool Read(const TField_Name& Name, std::string& Value) { return Find_Field(Name, Value, true); }
     TGame_Settings& Target() { return Settings; }
 
 protected:
@@ -29,4 +36,5 @@ protected:
 
 private:
     TGame_Settings& Settings;
+    std::vector<TField_Name> Row_Names;
 };
