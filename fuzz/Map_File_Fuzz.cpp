@@ -14,12 +14,20 @@
 #include "SolarSystemList.h"
 #include "SpaceLst.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
+#include <string>
+#include <string_view>
 #include <vector>
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* Data, size_t Size, size_t Max_Size);
 
 namespace {
 // Statuses would cost a terminal line per saved map.
@@ -32,11 +40,110 @@ std::vector<uint8_t> Read_File(const std::string& Path) {
     std::ifstream in(Path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// How many runs reached the saved map's reading side: fuzz/run-all shows the
+// line, so the share of useful runs is seen with every run.
+uint64_t Runs = 0, Saved_Runs = 0;
+void Report_Saved_Share() {
+    std::fprintf(stderr, "fuzz note: map_file saved and read back %llu of %llu maps (%.1f%%)\n",
+                 static_cast<unsigned long long>(Saved_Runs), static_cast<unsigned long long>(Runs),
+                 Runs ? 100.0 * static_cast<double>(Saved_Runs) / static_cast<double>(Runs) : 0.0);
+}
+// One field line of a map: where its value stands, and its name with the
+// numbers taken out, so that "Object 3 Kind" and "Object 7 Kind" match.
+struct TField_Line {
+    size_t Value_At, Value_End;
+    std::string Shape;
+};
+
+std::vector<TField_Line> Field_Lines(std::string_view Text) {
+    std::vector<TField_Line> lines;
+    for (size_t at = 0; at < Text.size();) {
+        size_t end = Text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = Text.size();
+        const std::string_view line = Text.substr(at, end - at);
+        const size_t mark = line.find(":=");
+        if (mark != std::string_view::npos) {
+            size_t value = mark + 2;
+            while (value < line.size() && line[value] == ' ')
+                ++value;
+            std::string shape;
+            for (const char c : line.substr(0, mark))
+                if (!std::isdigit(static_cast<unsigned char>(c)) && c != ' ') shape += c;
+            lines.push_back({at + value, end, std::move(shape)});
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+// A value changed the way a map's author might change it: mostly another
+// field's value of the same shape or a whole number moved by a little,
+// sometimes a few bytes of libFuzzer's own mutation inside the value.
+std::string Mutated_Value(std::string_view Text, const std::vector<TField_Line>& Lines,
+                          const TField_Line& Line, std::minstd_rand& Random) {
+    const std::string_view value = Text.substr(Line.Value_At, Line.Value_End - Line.Value_At);
+    switch (Random() % 6) {
+    case 0:
+    case 1:
+    case 2: {
+        std::vector<const TField_Line*> donors;
+        for (const TField_Line& other : Lines)
+            if (&other != &Line && other.Shape == Line.Shape) donors.push_back(&other);
+        if (donors.empty()) break;
+        const TField_Line& donor = *donors[Random() % donors.size()];
+        return std::string(Text.substr(donor.Value_At, donor.Value_End - donor.Value_At));
+    }
+    case 3:
+    case 4: {
+        long long number = 0;
+        const auto [end, error] =
+            std::from_chars(value.data(), value.data() + value.size(), number);
+        if (error != std::errc() || end != value.data() + value.size()) break;
+        const long long step = static_cast<long long>(Random() % 7) - 3;
+        return std::to_string(number + (step == 0 ? 1 : step));
+    }
+    default:
+        break;
+    }
+    std::string bytes(value);
+    bytes.resize(value.size() + 8);
+    const size_t size =
+        LLVMFuzzerMutate(reinterpret_cast<uint8_t*>(bytes.data()), value.size(), bytes.size());
+    bytes.resize(size);
+    // A line end inside the value would split the record.
+    for (char& c : bytes)
+        if (c == '\r' || c == '\n') c = ' ';
+    return bytes;
+}
 } // namespace
+
+// Few maps that a mutation of their bytes makes are free of errors, and only
+// those are saved and read back. Three mutations in four therefore change
+// one field's value and keep every line and name, so that a good share of
+// the runs reaches the compiled map.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* Data, size_t Size, size_t Max_Size,
+                                          unsigned int Seed) {
+    std::minstd_rand random(Seed);
+    if (random() % 4 == 0) return LLVMFuzzerMutate(Data, Size, Max_Size);
+    const std::string_view text(reinterpret_cast<const char*>(Data), Size);
+    const std::vector<TField_Line> lines = Field_Lines(text);
+    if (lines.empty()) return LLVMFuzzerMutate(Data, Size, Max_Size);
+    const TField_Line& line = lines[random() % lines.size()];
+    const std::string value = Mutated_Value(text, lines, line, random);
+    const size_t new_size = Size - (line.Value_End - line.Value_At) + value.size();
+    if (new_size > Max_Size) return LLVMFuzzerMutate(Data, Size, Max_Size);
+    std::string result;
+    result.reserve(new_size);
+    result.append(text.substr(0, line.Value_At)).append(value).append(text.substr(line.Value_End));
+    std::memcpy(Data, result.data(), result.size());
+    return result.size();
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz_Load_Rules_Data();
     Set_Map_Compiler_Face(std::make_unique<TQuiet_Face>());
+    std::atexit(Report_Saved_Share);
     return 0;
 }
 
@@ -56,7 +163,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Space_Object_List = std::make_unique<TSpace_Object_List>();
     TString_List messages;
     form.Compile_Map(map, messages);
+    ++Runs;
     if (form.Map_Saved()) {
+        ++Saved_Runs;
         const std::vector<uint8_t> bytes = Read_File(Compiled_Map_Path(map, folder));
         if (!Fuzz_Read_Compiled_Map(bytes.data(), bytes.size())) {
             std::fprintf(stderr, "a compiled map that was saved does not read back whole\n");
