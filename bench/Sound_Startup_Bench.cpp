@@ -31,3 +31,5 @@ void OpenAL_Device_List(benchmark::State& State) {
 BENCHMARK(OpenAL_Device_List)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
