@@ -1,31 +1,48 @@
 #pragma once
-// The alliances of a running game, as far as the galaxy model reads them.
-// The map compiler never creates them: Alliance_List stays empty.
+// The alliances of a running game: their rules, members, political status
+// and event log. The map compiler never creates them: Alliance_List stays
+// empty.
+
+#include "Alliance_Rules.h"
+#include "Event_Log.h"
+#include "Political_Status.h"
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
+
+struct TAlliance_Member {
+    uint16_t Empire = 0;
+};
 
 class TAlliance {
 public:
     uint16_t Number = 0;
-    std::string Name;
-    // Member empire numbers; 0 marks a free place.
-    std::vector<uint16_t> Members;
-    std::set<int32_t> Explored_Systems;
+    TAlliance_Rules Rules;
+    std::vector<TAlliance_Member> Members; // member k at [k - 1]
+    TPolitical_Status Political_Status;
+    TEvent_Log Event_Log;
 
+    // The alliance's name: the first text of its rules.
+    std::string Get_Name() const { return Rules.Name; }
+    uint16_t Get_Member_Count() const;
+    // The k-th member's empire number; 0 outside 1..member count.
+    uint16_t Get_Member(int32_t K) const;
+    void Add_Member(uint16_t Empire) { Members.push_back({Empire}); }
     bool Has_Member(uint16_t Empire) const;
-    bool Has_Explored(int32_t System_Number) const {
-        return Explored_Systems.count(System_Number) != 0;
-    }
+    // Some member has explored the system (System_List's system of that
+    // number); False without the system.
+    bool Is_System_Explored(int32_t System) const;
 };
 
 class TAlliance_List {
 public:
-    // Nil for a number without a record.
+    int32_t Count() const { return static_cast<int32_t>(Alliances.size()); }
+    // Nil outside 1..Count or where the number has no record.
     TAlliance* Get_Alliance(int32_t Number) const;
+    // Puts Alliance under its Number, growing the list as needed; its
+    // political status becomes the alliance's own.
     void Set_Alliance(std::unique_ptr<TAlliance> Alliance);
 
 private:

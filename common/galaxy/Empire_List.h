@@ -1,11 +1,16 @@
 #pragma once
-// The empire records of a running game, as far as the galaxy model reads
-// them. The map compiler never creates them: Main_Empire_List stays empty and
-// every model operation that asks an empire finds none and skips that step.
-// The full empire record (designs, event log, politics) comes with the game
-// side; only the fields the galaxy model reads are here.
+// The empire records of a running game, as far as the galaxy model reads and
+// changes them. The map compiler never creates them: Main_Empire_List stays
+// empty and every model operation that asks an empire finds none and skips
+// that step.
 
 #include "Abilities_Inherent.h"
+#include "Design_Statistics.h"
+#include "Event_Log.h"
+#include "Global.h"
+#include "Map_Markers.h"
+#include "Political_Status.h"
+#include "Queue_Holder_List.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,25 +19,60 @@
 
 class TRace;
 
+// The empire's own choices of play.
+struct TEmpire_Options {
+    // A colony of the empire shows its colony flag.
+    bool Colony_Flag = false;
+    // A colony that changes owner to the empire gets its colony flag set.
+    bool Colony_Flag_On_Capture = false;
+};
+
 class TEmpire {
 public:
     uint16_t Number = 0;
-    std::string Full_Name;
+    uint16_t Race_ID = 0;
+    std::string First_Name;
+    std::string Second_Name;
     // Set when the empire no longer takes part (it then reports nothing and
     // makes no contacts).
     bool Status_Flag = false;
+    // The second state flag: set, the empire is left out of the peace count
+    // and of the active empires.
+    bool Status_Flag_2 = false;
+    // The empire's standing as a number (its score).
+    double Real_Value = 0.0;
     bool Full_View = false;
     bool AI_Controlled = false;
-    // Option: a colony that changes owner gets its colony flag set.
-    bool Colony_Flag_On_Capture = false;
+    // Set: the empire's upkeep is scaled by the game settings' factors.
+    bool Upkeep_Scaling = false;
+    TEmpire_Options Options;
     uint16_t Alliance_Number = 0;
-    uint16_t Race_ID = 0;
+    uint16_t Design_ID_1 = 0;
+    uint16_t Design_ID_2 = 0;
     // The empire's own abilities and, when it has a race, its race's.
     std::unique_ptr<TAbilities_Inherent> Abilities;
     std::unique_ptr<TAbilities_Inherent> Race_Abilities;
+    TDesign_Statistics Design_Statistics;
+    TMap_Markers Map_Markers;
+    TQueue_Holder_List Queue_Holders;
+    TPolitical_Status Political_Status;
+    TEvent_Log Event_Log;
 
-    bool Has_Full_View() const { return Full_View; }
-    bool Is_AI_Controlled() const { return AI_Controlled; }
+    // First and second name with a blank between, outer blanks removed.
+    std::string Get_Full_Name() const;
+    // The empire's flag, or the game setup's full-view mode.
+    bool Has_Full_View() const;
+    // The game setup's AI switch (1 or more), else the empire's flag.
+    bool Is_AI_Controlled() const;
+    // The game settings' base production amounts (1..3), alike for every
+    // empire; zero without game settings.
+    void Get_Base_Production(TResource_Amounts& Out) const;
+    // Upkeep Amounts of kind 1..3 (other kinds: unscaled) scaled by the game
+    // settings' factor for the kind and then by Percent more (or less); zero
+    // when the empire does not scale its upkeep. A negative factor counts
+    // as 0; a result beyond 32 bits raises the range error.
+    void Scale_Upkeep(const TResource_Amounts& Amounts, uint8_t Kind, float Percent,
+                      TResource_Amounts& Out) const;
     // The race of Race_ID in Main_Race_List; nullptr without list or race.
     TRace* Get_Race() const;
 };
@@ -43,7 +83,8 @@ public:
     int32_t Count() const { return static_cast<int32_t>(Empires.size()); }
     // Nil outside 1..Count or where the number has no record.
     TEmpire* Get_Empire(int32_t Number) const;
-    // Puts Empire under its Number, growing the list as needed.
+    // Puts Empire under its Number, growing the list as needed; its
+    // political status and queue holders become the empire's own.
     void Set_Empire(std::unique_ptr<TEmpire> Empire);
 
 private:

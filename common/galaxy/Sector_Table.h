@@ -55,6 +55,17 @@ public:
                 for (T& Value : *Block) Visit(Value);
     }
 
+    // The same with each value's index (1..Last_Index()).
+    template <typename Visitor> void For_Each_Written_Index(Visitor Visit) {
+        for (size_t B = 0; B < Blocks.size(); ++B) {
+            if (!Blocks[B]) continue;
+            for (size_t S = 0; S < Block_Size; ++S) {
+                const auto I = static_cast<int32_t>(B * Block_Size + S);
+                if (I >= 1 && I <= Last) Visit(I, (*Blocks[B])[S]);
+            }
+        }
+    }
+
 private:
     static constexpr int32_t Block_Size = 64;
     using TBlock = std::array<T, Block_Size>;

@@ -359,6 +359,7 @@ void TSystem::Recalc(bool Objects_Only) {
     Remove_Duplicate_Ability_Results(Raw_Results);
     Fit_Results(Described_Results);
     Fit_Results(Raw_Results);
+    Share_Sight();
 
     // Planets an empire no longer sees keep the owner it saw last.
     for (int32_t K = 1; K <= Memory_Indexes.Count(); ++K) {
@@ -466,11 +467,6 @@ void TSystem::Recalc_Object(TSpace_Object& Object) {
                          &Object);
         if (Query.Has_Ability_63(Owner)) Empire_Flags[Owner] = 1;
     }
-}
-
-void TSystem::Check_Contacts() {
-    // Contacts are made through the politics records of the empires; without
-    // an empire list (the map compiler) there is nobody to meet.
 }
 
 bool TSystem::Save(TValue_Writer& Writer, bool Skip_Empire_Data, bool Player_Only) const {

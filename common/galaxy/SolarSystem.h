@@ -107,14 +107,23 @@ public:
     // Base level := max(1, largest ability type 150 of the system); above 255
     // raises ERange_Error.
     void Recalc_Base_Level();
-    // Makes contact between empires that see each other here; needs the
-    // politics records, so nothing happens without an empire list.
+    // Makes contact between empires (and their alliances) that see each
+    // other here and are linked by a contact path, with an event for each
+    // contact made; nothing happens without an empire list.
     void Check_Contacts();
+    // An object of another empire at Location that Empire sees and that its
+    // treaties do not let pass (with Planets_Only: a planet that is not
+    // harmless); False without an empire list.
+    bool Has_Enemy_At_Location(int32_t Location, uint16_t Empire, bool Planets_Only) const;
 
     // Skip_Empire_Data leaves out the explored bits, empire texts and sector bits.
     bool Save(TValue_Writer& Writer, bool Skip_Empire_Data, bool Player_Only) const;
 
 private:
+    // Empires that see through a treaty partner's eyes get its sector levels,
+    // along chains of treaties.
+    void Share_Sight();
+
     std::string Name;
     int32_t System_Number = 0;
     int32_t Grid_X = 0, Grid_Y = 0;

@@ -172,12 +172,13 @@ uint8_t TSpace_Object::Get_Visibility_Level(uint16_t Empire) const {
 uint8_t TSpace_Object::Get_Visibility_Level_For_Team(uint16_t Alliance) const {
     if (System_Number < 1 || !Alliance_List || !System_List) return 1;
     const TAlliance* Team = Alliance_List->Get_Alliance(Alliance);
-    if (!Team || !Team->Has_Explored(System_Number)) return 1;
+    if (!Team || !Team->Is_System_Explored(System_Number)) return 1;
     TSystem* System = System_List->Get_System(System_Number);
     if (!System) return 1;
     if (Get_Owner() != 0 && Team->Has_Member(Get_Owner())) return 3;
     uint8_t Answer = 1;
-    for (uint16_t Member : Team->Members) {
+    for (int32_t K = 1; K <= Team->Get_Member_Count(); ++K) {
+        const uint16_t Member = Team->Get_Member(K);
         if (Answer >= 3) break;
         if (Member == 0) continue;
         const uint8_t Level = Judge_Sighting(*this, *System, Member);
@@ -243,7 +244,7 @@ void TSpace_Object::Apply_Transfer(uint16_t New_Empire) {
     // Orders, queues, cargo and unit designs are held only by the colony
     // records of the game side; no object of the galaxy model answers one.
     const TEmpire* Empire = Main_Empire_List ? Main_Empire_List->Get_Empire(New_Empire) : nullptr;
-    if (Empire && Empire->Colony_Flag_On_Capture) Set_Colony_Flag(1);
+    if (Empire && Empire->Options.Colony_Flag_On_Capture) Set_Colony_Flag(1);
     TSystem* System = System_List ? System_List->Get_System(System_Number) : nullptr;
     if (System) {
         // Empire 0 means nobody: there is no explored bit to set for it.

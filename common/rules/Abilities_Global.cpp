@@ -287,7 +287,7 @@ std::string Describe_Ability_Result(const std::string& Template, const TAbility_
     fill(11, Value_Text(Result.Values[1]));
     if (Result.Empire != 0 && Main_Empire_List)
         if (const TEmpire* empire = Main_Empire_List->Get_Empire(Result.Empire))
-            fill(12, Trim_Text(empire->Full_Name));
+            fill(12, empire->Get_Full_Name());
     if (System_List && Result.System >= 1 && Result.System <= System_List->Count())
         if (const TSystem* system = System_List->Get_System(Result.System))
             fill(13, system->Get_Name());
@@ -309,12 +309,8 @@ int32_t List_Ability_Results(TString_List& Strings, TbyteList& Scopes, bool Desc
 
 bool Is_Enemy_Empire(uint16_t Q, uint16_t E) {
     if (E == Q || !Main_Empire_List) return false;
-    const TEmpire* own = Main_Empire_List->Get_Empire(Q);
-    if (!own) return false;
-    // Treaties belong to the political records of a running game; of them the
-    // empire records carry only the alliance, so sharing one is what spares E.
-    const TEmpire* other = Main_Empire_List->Get_Empire(E);
-    return !(other && own->Alliance_Number != 0 && own->Alliance_Number == other->Alliance_Number);
+    TEmpire* own = Main_Empire_List->Get_Empire(Q);
+    return own && !own->Political_Status.Has_Treaty_Or_Same_Alliance(Party_Empire, E);
 }
 
 TAbility_Query_Scope::TAbility_Query_Scope() : Nested(Query_Depth > 0) {

@@ -298,7 +298,8 @@ TEST(Abilities_Global, DescribeFillsValuesCoordinatesAndEmpireName) {
     Main_Empire_List = std::make_unique<TEmpire_List>();
     auto e = std::make_unique<TEmpire>();
     e->Number = 2;
-    e->Full_Name = "Vey Concord";
+    e->First_Name = "Vey";
+    e->Second_Name = "Concord";
     Main_Empire_List->Set_Empire(std::move(e));
     EXPECT_EQ(Describe_Ability_Result(empire + " at " + coords + " " + empire, r),
               "Vey Concord at (3, -2) Vey Concord");
