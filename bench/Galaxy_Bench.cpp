@@ -3,8 +3,11 @@
 // galaxy written in its compiled-map form.
 
 #include "Abilities_Inherent.h"
+#include "Alliance_List.h"
 #include "Datafile_Formula_List.h"
 #include "Datafile_GameSettings.h"
+#include "Empire_List.h"
+#include "Global.h"
 #include "Io.h"
 #include "Path_Settings.h"
 #include "SolarSystem.h"
@@ -146,6 +149,92 @@ void Save_Galaxy(benchmark::State& State) {
     Game_Settings.reset();
 }
 BENCHMARK(Save_Galaxy)->Unit(benchmark::kMillisecond);
+
+// A running game's recalculation: colonies of eight empires in every system,
+// each system recalculated and its contacts checked. The time per system must
+// not grow with the galaxy.
+// Eight empires (two alliances, neighbours sharing sight by treaty).
+constexpr uint16_t Empires = 8;
+
+void Set_Up_Empires() {
+    Empire_Count = Empires;
+    Main_Empire_List = std::make_unique<TEmpire_List>();
+    Alliance_List = std::make_unique<TAlliance_List>();
+    for (uint16_t A = 1; A <= 2; ++A) {
+        auto Alliance = std::make_unique<TAlliance>();
+        Alliance->Number = A;
+        Alliance->Rules.Name = "Alliance " + std::to_string(A);
+        Alliance_List->Set_Alliance(std::move(Alliance));
+    }
+    for (uint16_t E = 1; E <= Empires; ++E) {
+        auto Empire = std::make_unique<TEmpire>();
+        Empire->Number = E;
+        Empire->First_Name = "Empire";
+        Empire->Second_Name = std::to_string(E);
+        // Empires 1..3 in alliance 1, 4..5 in alliance 2, the rest alone.
+        Empire->Alliance_Number = E <= 3 ? 1 : E <= 5 ? 2 : 0;
+        Empire->Full_View = E % 4 == 0;
+        if (Empire->Alliance_Number != 0)
+            Alliance_List->Get_Alliance(Empire->Alliance_Number)->Add_Member(E);
+        Main_Empire_List->Set_Empire(std::move(Empire));
+    }
+    // Neighbours share sight by treaty.
+    for (uint16_t E = 1; E < Empires; ++E) {
+        TPolitical_Status_Record& R =
+            *Main_Empire_List->Get_Empire(E)->Political_Status.Get_Record(Party_Empire, E + 1);
+        R.Status = Status_Treaty;
+        R.Treaty = std::make_unique<TTreaty_Elements>();
+        R.Treaty->Pair(12) = {true, 6};
+    }
+}
+
+void Recalculate_With_Empires(benchmark::State& State) {
+    Set_Up_Grid();
+    Set_Up_Empires();
+    const auto Systems = static_cast<int32_t>(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        Build_Galaxy(Systems, 15);
+        // Colonies of the empires in turn on three planets of every system,
+        // which every empire has explored.
+        for (int32_t S = 1; S <= Systems; ++S) {
+            TSystem& System = *System_List->Get_System(S);
+            for (uint16_t E = 1; E <= Empires; ++E) System.Set_Explored(E, true);
+            for (int32_t P = 1; P <= 3; ++P)
+                System.Get_Object(P + 1)->Transfer_To_Empire(
+                    static_cast<uint16_t>((S + P) % Empires + 1));
+        }
+        for (uint16_t E = 1; E <= Empires; ++E) {
+            // Everybody starts as strangers, so contacts are made (and their
+            // paths searched) during the timed pass.
+            TEmpire& Empire = *Main_Empire_List->Get_Empire(E);
+            for (uint8_t Kind : {Party_Empire, Party_Alliance})
+                for (uint16_t F = 1; F <= Empires; ++F)
+                    if (auto* R = Empire.Political_Status.Get_Record(Kind, F);
+                        R && R->Status != Status_Treaty)
+                        R->Status = Status_Initial;
+        }
+        State.ResumeTiming();
+        for (int32_t S = 1; S <= Systems; ++S) {
+            TSystem& System = *System_List->Get_System(S);
+            System.Recalc_Full();
+            System.Check_Contacts();
+        }
+    }
+    State.SetComplexityN(Systems);
+    State.SetItemsProcessed(State.iterations() * Systems);
+    Space_Object_List.reset();
+    System_List.reset();
+    Main_Empire_List.reset();
+    Alliance_List.reset();
+    Game_Settings.reset();
+    Empire_Count = 0;
+}
+BENCHMARK(Recalculate_With_Empires)
+    ->RangeMultiplier(2)
+    ->Range(250, 2000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

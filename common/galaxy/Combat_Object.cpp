@@ -30,10 +30,12 @@ TCombat_Draw_Object* Get_Combat_Draw_Object(int32_t K) {
     return Combat_Draw_Objects ? Combat_Draw_Objects->Get(K) : nullptr;
 }
 
-TVector3 TCombat_Object::Get_Position() const {
-    return Make_D3DVector(static_cast<float>(Position_X), static_cast<float>(Position_Y),
-                          static_cast<float>(Position_Z));
+namespace {
+TVector3 Sound_Position(const std::array<double, 3>& P) {
+    return Make_D3DVector(static_cast<float>(P[0]), static_cast<float>(P[1]),
+                          static_cast<float>(P[2]));
 }
+} // namespace
 
 void TCombat_Object::Start_Effect_State(uint8_t State) {
     if (Effect_State != 0) return;
@@ -43,18 +45,16 @@ void TCombat_Object::Start_Effect_State(uint8_t State) {
     Draw_Object_Index = Find_Combat_Draw_Object(Main_Text(24, 21));
     if (State == 1) {
         Effect_Radius = 0.0f;
-        if (Combat_Sound_Player) Combat_Sound_Player(Effect_Sound_Still, Get_Position());
+        if (Combat_Sound_Player) Combat_Sound_Player(Effect_Sound_Still, Sound_Position(Position));
     } else if (State == 2) {
         Effect_Radius = static_cast<float>(Size * 5.0);
-        if (Combat_Sound_Player) Combat_Sound_Player(Effect_Sound_Spreading, Get_Position());
+        if (Combat_Sound_Player) Combat_Sound_Player(Effect_Sound_Spreading, Sound_Position(Position));
     }
     if (Draw_Object_Index == 0) Effect_State = 0;
 }
 
-void TCombat_Object::Add_Impulse(const TVector3& Impulse) {
-    Motion.x += Impulse.x;
-    Motion.y += Impulse.y;
-    Motion.z += Impulse.z;
+void TCombat_Object::Add_Impulse(const std::array<float, 3>& Impulse) {
+    for (size_t K = 0; K < 3; ++K) Motion[K] += Impulse[K];
 }
 
 void TCombat_Object::Apply_Special_Effect_6(int32_t N) {
@@ -94,6 +94,6 @@ void TCombat_Object::Apply_Special_Effect_8(int32_t N, uint16_t Attacker) {
 }
 
 void TCombat_Object::Move_To(double X, double Y) {
-    Position_X = X;
-    Position_Y = Y;
+    Position[0] = X;
+    Position[1] = Y;
 }

@@ -6,8 +6,10 @@
 // that belong to the combat itself (moving, values, stored amounts, the
 // attacker notification).
 
+#include "Damage_Effect_Target.h"
 #include "Global.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,7 +47,7 @@ TCombat_Draw_Object* Get_Combat_Draw_Object(int32_t K);
 using TCombat_Sound_Player = std::function<void(int32_t Effect, const TVector3& Position)>;
 extern TCombat_Sound_Player Combat_Sound_Player;
 
-class TCombat_Object {
+class TCombat_Object : public TDamage_Effect_Target {
 public:
     // Caps of the effect values.
     static constexpr int32_t Effect_A_Cap = 2500;
@@ -55,16 +57,14 @@ public:
     static constexpr float Effect_D_Cap = 20000.0f;
     static constexpr float Attack_Cap = 20000.0f;
 
-    virtual ~TCombat_Object() = default;
-
     // What the object is (a ship, a base, ...); some effects spare some types.
     uint8_t Object_Type = 0;
     uint8_t Effect_State = 0;
     uint16_t Draw_Object_Index = 0;
     float Effect_Radius = 0.0f;
     double Size = 0.0;
-    double Position_X = 0.0, Position_Y = 0.0, Position_Z = 0.0;
-    TVector3 Motion;
+    std::array<double, 3> Position{};
+    std::array<float, 3> Motion{};
     // One changeable value per entry (1..count).
     std::vector<float> Entry_Values{0.0f};
     int32_t Effect_A = 0;
@@ -80,30 +80,31 @@ public:
     int32_t Stored_Amount = 0;
 
     int32_t Entry_Count() const { return static_cast<int32_t>(Entry_Values.size()) - 1; }
-    TVector3 Get_Position() const;
+    uint8_t Get_Object_Type() const override { return Object_Type; }
+    std::array<double, 3> Get_Position() const override { return Position; }
 
     // Only from state 0: state 1 (no radius) or 2 (radius five times the
     // size), shown by the draw object of text (24, 21) with its sound; with
     // no such draw object the state falls back to 0.
-    void Start_Effect_State(uint8_t State);
-    void Add_Impulse(const TVector3& Impulse);
+    void Start_Effect_State(uint8_t State) override;
+    void Add_Impulse(const std::array<float, 3>& Impulse) override;
     // Effect values, each added to and capped (A, the entries' values, B,
-    // C, D); an overflow of A raises the integer overflow.
-    void Apply_Special_Effect_6(int32_t N);
-    void Apply_Special_Effect_7(int32_t N);
-    void Apply_Special_Effect_13(int32_t N);
-    void Apply_Special_Effect_10(int32_t N);
-    void Apply_Special_Effect_14(int32_t N);
+    // C, D); an overflow of A or B raises the integer overflow.
+    void Apply_Special_Effect_6(int32_t N) override;
+    void Apply_Special_Effect_7(int32_t N) override;
+    void Apply_Special_Effect_13(int32_t N) override;
+    void Apply_Special_Effect_10(int32_t N) override;
+    void Apply_Special_Effect_14(int32_t N) override;
     // Accumulates attacks of one attacker (another attacker starts anew),
     // tells the object who attacked, and caps the accumulation.
-    void Apply_Special_Effect_8(int32_t N, uint16_t Attacker);
+    void Apply_Special_Effect_8(int32_t N, uint16_t Attacker) override;
 
     // The combat's own operations.
     virtual void Notify_Attacker(uint16_t Attacker) { (void)Attacker; }
-    virtual void Move_To(double X, double Y);
-    virtual void Add_Value(float V) { Value += V; }
-    virtual int32_t Get_Stored_Amount() const { return Stored_Amount; }
-    virtual void Set_Stored_Amount(int32_t N) { Stored_Amount = N; }
+    void Move_To(double X, double Y) override;
+    void Add_Value(float V) override { Value += V; }
+    int32_t Get_Stored_Amount() const override { return Stored_Amount; }
+    void Set_Stored_Amount(int32_t N) override { Stored_Amount = N; }
     // The value remembered when an attacker's accumulation starts.
     virtual float Get_Attack_Start_Value() const { return Value; }
 };

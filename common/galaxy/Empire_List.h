@@ -6,11 +6,13 @@
 
 #include "Abilities_Inherent.h"
 #include "Design_Statistics.h"
+#include "Empire_Research.h"
 #include "Event_Log.h"
 #include "Global.h"
 #include "Map_Markers.h"
 #include "Political_Status.h"
 #include "Queue_Holder_List.h"
+#include "Vehicle_Design_List.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,6 +54,8 @@ public:
     // The empire's own abilities and, when it has a race, its race's.
     std::unique_ptr<TAbilities_Inherent> Abilities;
     std::unique_ptr<TAbilities_Inherent> Race_Abilities;
+    TVehicle_Design_List Designs;
+    TEmpire_Research Research;
     TDesign_Statistics Design_Statistics;
     TMap_Markers Map_Markers;
     TQueue_Holder_List Queue_Holders;

@@ -1,9 +1,13 @@
 #include "Galaxy_Formula_World.h"
 
+#include "Abilities_Base.h"
+#include "Checked_Math.h"
 #include "Empire_List.h"
 #include "SolarSystem.h"
 #include "SolarSystemList.h"
 #include "SpaceLst.h"
+
+#include <algorithm>
 
 int32_t TGalaxy_Formula_World::Empire_Record_Count() const {
     return Main_Empire_List ? Main_Empire_List->Count() : 0;
@@ -13,9 +17,57 @@ int32_t TGalaxy_Formula_World::Active_Empire_Count() const {
     int32_t N = 0;
     for (int32_t E = 1; E <= Empire_Record_Count(); ++E) {
         const TEmpire* Empire = Main_Empire_List->Get_Empire(E);
-        if (Empire && !Empire->Status_Flag) ++N;
+        if (Empire && !Empire->Status_Flag && !Empire->Status_Flag_2) ++N;
     }
     return N;
+}
+
+namespace {
+TEmpire* Empire_Record(int32_t Number) {
+    return Main_Empire_List ? Main_Empire_List->Get_Empire(Number) : nullptr;
+}
+} // namespace
+
+int32_t TGalaxy_Formula_World::Tech_Area_Level(const TFormula_Object_Pointers& Slots,
+                                               const std::string& Name) const {
+    const TEmpire* Empire = Slots.Get<TEmpire>(Owner_Kind_Empire);
+    return Empire ? Empire->Research.Get_Tech_Area_Level(Name) : 0;
+}
+
+bool TGalaxy_Formula_World::Research_Has_Id(const TFormula_Object_Pointers& Slots,
+                                            int32_t Id) const {
+    const TEmpire* Empire = Slots.Get<TEmpire>(Owner_Kind_Empire);
+    return Empire && Empire->Research.Has_ID(Range_Cast<uint16_t>(Id));
+}
+
+std::optional<double> TGalaxy_Formula_World::Empire_Real_Value(int32_t Number) const {
+    const TEmpire* Empire = Empire_Record(Number);
+    if (!Empire) return std::nullopt;
+    return Empire->Real_Value;
+}
+
+std::optional<int32_t> TGalaxy_Formula_World::Empire_Research_Levels(int32_t Number) const {
+    TEmpire* Empire = Empire_Record(Number);
+    if (!Empire) return std::nullopt;
+    return Empire->Research.Get_Total_Levels();
+}
+
+std::optional<int32_t> TGalaxy_Formula_World::Lowest_Peace_Counter() const {
+    if (!Main_Empire_List) return std::nullopt;
+    // Nobody at war: the peace has lasted as long as its youngest treaty.
+    int32_t Lowest = 99999;
+    for (int32_t E1 = 1; E1 <= Main_Empire_List->Count(); ++E1) {
+        TEmpire* First = Empire_Record(E1);
+        if (!First || First->Status_Flag_2) continue;
+        for (int32_t E2 = 1; E2 <= Main_Empire_List->Count(); ++E2) {
+            const TEmpire* Second = Empire_Record(E2);
+            if (E2 == E1 || !Second || Second->Status_Flag_2) continue;
+            TPolitical_Status& Status = First->Political_Status;
+            if (!Status.Has_Treaty_Or_Same_Alliance(Party_Empire, E2)) return std::nullopt;
+            Lowest = std::min(Lowest, Status.Get_Status_Counter(Party_Empire, E2));
+        }
+    }
+    return Lowest;
 }
 
 bool TGalaxy_Formula_World::Empire_Is_Human(int32_t Empire) const {

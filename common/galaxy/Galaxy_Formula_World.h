@@ -12,6 +12,14 @@ public:
     // Records that exist and still take part.
     int32_t Active_Empire_Count() const override;
     bool Empire_Is_Human(int32_t Empire) const override;
+    // Research of the slot-21 empire.
+    int32_t Tech_Area_Level(const TFormula_Object_Pointers& Slots,
+                            const std::string& Name) const override;
+    bool Research_Has_Id(const TFormula_Object_Pointers& Slots, int32_t Id) const override;
+    std::optional<double> Empire_Real_Value(int32_t Number) const override;
+    std::optional<int32_t> Empire_Research_Levels(int32_t Number) const override;
+    // Over the empires with their second state flag clear.
+    std::optional<int32_t> Lowest_Peace_Counter() const override;
     int32_t System_Count() const override;
     int32_t Systems_With_Colony_Of(int32_t Empire) const override;
     // Colonised objects of Empire, or (Others) of any other owner.

@@ -29,6 +29,11 @@ const TStellar_Object_Type_Planet_Details* Planet_Details(const TStellar_Object_
 // The condition bands' upper limits (the singles nearest these decimals).
 constexpr float Band_Limits[5] = {0.3f, 0.5f, 1.0f, 1.3f, 1.5f};
 constexpr float Condition_Max = 1.5f;
+// Log messages and event codes of the owner's planet events.
+constexpr int Log_Values_At_Maximum = 200;
+constexpr uint8_t Event_Code_Values_At_Maximum = 42;
+constexpr int Log_Condition_At_Maximum = 203;
+constexpr uint8_t Event_Code_Condition_At_Maximum = 35;
 
 std::unique_ptr<TWordList> Copy_Word_List(const TWordList* Source) {
     if (!Source) return nullptr;
@@ -368,7 +373,7 @@ int32_t TPlanet::Get_Value(int32_t K) const {
 
 bool TPlanet::Raw_Mode() const { return Game_Setup && Game_Setup->Raw_Values; }
 
-void TPlanet::Set_Value(int32_t K, int32_t Value, bool /*Announce*/) {
+void TPlanet::Set_Value(int32_t K, int32_t Value, bool Announce) {
     int32_t& Slot = Values[static_cast<size_t>(Range_Check(K, 1, 3) - 1)];
     if (Value < 0) {
         Slot = 0;
@@ -389,8 +394,9 @@ void TPlanet::Set_Value(int32_t K, int32_t Value, bool /*Announce*/) {
         Slot = Maximum;
     else
         Slot = Value;
-    // The owner's event for a planet at its maximum values comes with the
-    // empire event log.
+    if (Announce && std::all_of(Values.begin(), Values.end(),
+                                [Maximum](int32_t V) { return V >= Maximum; }))
+        Add_Owner_Event(Log_Values_At_Maximum, Event_Code_Values_At_Maximum);
 }
 
 double TPlanet::Get_Value_Total() const {
@@ -420,13 +426,15 @@ void TPlanet::Add_To_Values(bool Announce, double Amount) {
     }
 }
 
-void TPlanet::Set_Condition(bool /*Announce*/, float New_Condition) {
-    if (New_Condition < 0)
+void TPlanet::Set_Condition(bool Announce, float New_Condition) {
+    if (New_Condition < 0) {
         Condition = 0;
-    else if (New_Condition > Condition_Max)
-        Condition = Condition_Max; // the owner's event comes with the empire event log
-    else
+    } else if (New_Condition > Condition_Max) {
+        Condition = Condition_Max;
+        if (Announce) Add_Owner_Event(Log_Condition_At_Maximum, Event_Code_Condition_At_Maximum);
+    } else {
         Condition = New_Condition;
+    }
 }
 
 void TPlanet::Change_Condition(bool Announce, double Delta) {

@@ -161,4 +161,8 @@ private:
     // without a system list.
     TGalaxy_Abilities* Owner_Query() const;
     bool Raw_Mode() const;
+    // An entry in the colony owner's event log (when the owner still takes
+    // part) with log message Message, the planet's name in its title and
+    // text, and Code.
+    void Add_Owner_Event(int Message, uint8_t Code) const;
 };

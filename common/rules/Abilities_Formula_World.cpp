@@ -16,6 +16,13 @@ uint16_t Design_Empire(const TFormula_Object_Pointers& Objects) {
 }
 } // namespace
 
+std::optional<int32_t> TAbilities_Formula_World::Level_Object_Level(
+    const TFormula_Object_Pointers& Objects) const {
+    const auto* object = Objects.Get<TAbility_Holder_Object>(Owner_Kind_Level_Object);
+    if (!object) return std::nullopt;
+    return object->Get_Level_Number();
+}
+
 bool TAbilities_Formula_World::Holder_Has_Ability(const TFormula_Object_Pointers& Objects, int Slot,
                                                   const std::string& Name) const {
     TAbilities_Base* holder = Holder_In(Objects, Slot);

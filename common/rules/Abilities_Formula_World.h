@@ -22,10 +22,14 @@ public:
     virtual TAbilities_Base* Get_Ability_Holder() const = 0;
     // The empire the object belongs to (a design's empire); 0 for none.
     virtual uint16_t Get_Ability_Empire() const { return 0; }
+    // The level number 0..5 of an object that has levels (in slot 1).
+    virtual int32_t Get_Level_Number() const { return 0; }
 };
 
 class TAbilities_Formula_World : public TFormula_World {
 public:
+    // The level number of the slot-1 object; nullopt without one.
+    std::optional<int32_t> Level_Object_Level(const TFormula_Object_Pointers& Objects) const override;
     // Has the holder of slot 1 or 3 the type named Name for the slot-21
     // empire's number (0 without one)?
     bool Holder_Has_Ability(const TFormula_Object_Pointers& Objects, int Slot,

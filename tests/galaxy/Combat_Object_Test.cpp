@@ -34,9 +34,9 @@ TEST(Combat_Object, Effect_Values_Are_Capped) {
     EXPECT_EQ(O.Entry_Values[2], 2500.0f);
     O.Effect_A = INT32_MAX - 1;
     EXPECT_THROW(O.Apply_Special_Effect_6(5), EInt_Overflow);
-    O.Add_Impulse(Make_D3DVector(1, 2, 3));
-    O.Add_Impulse(Make_D3DVector(1, 0, -3));
-    EXPECT_EQ(O.Motion, Make_D3DVector(2, 2, 0));
+    O.Add_Impulse({1, 2, 3});
+    O.Add_Impulse({1, 0, -3});
+    EXPECT_EQ(O.Motion, (std::array<float, 3>{2, 2, 0}));
 }
 
 class TNotified_Object : public TCombat_Object {
@@ -72,7 +72,7 @@ TEST(Combat_Object, Effect_State_Needs_Its_Draw_Object) {
     Combat_Sound_Player = [&](int32_t Effect, const TVector3& At) { Played.emplace_back(Effect, At); };
     TCombat_Object O;
     O.Size = 2.0;
-    O.Position_X = 4.0;
+    O.Position = {4.0, 0.0, 0.0};
     O.Start_Effect_State(2);
     EXPECT_EQ(O.Effect_State, 0); // no draw objects at all
 

@@ -1,0 +1,29 @@
+// What a planet tells its colony's owner through the owner's event log.
+
+#include "Datafile_Main_Strings.h"
+#include "Empire_List.h"
+#include "SpaceObject_Planet.h"
+#include "Text_Helpers.h"
+
+void TPlanet::Add_Owner_Event(int Message, uint8_t Code) const {
+    if (!Colony) return;
+    TEmpire* Owner = Get_Owner_Empire();
+    if (!Owner || Owner->Status_Flag) return;
+    TEvent_Values Event;
+    Event.Empire = Get_Owner();
+    Event.System = System_Number;
+    Event.Sector = Sector;
+    Event.Category = 5;
+    Event.Kind = 2;
+    Event.Code = Code;
+    if (Main_Strings) {
+        Event.Title = Main_Strings->Get_Log_Message_Title(Message);
+        Event.Text = Main_Strings->Get_Log_Message_Text(Message);
+    }
+    const std::string& Placeholder = Main_Text(270, 3);
+    if (!Placeholder.empty()) {
+        Event.Title = Replace_Text(Event.Title, Placeholder, Name);
+        Event.Text = Replace_Text(Event.Text, Placeholder, Name);
+    }
+    Owner->Event_Log.Add_Event(Event);
+}
