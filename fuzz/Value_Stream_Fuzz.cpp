@@ -1,12 +1,15 @@
 // The saved-value stream's reading side over any bytes: the typed reads, the
-// start of a scrambled read, the ability block and each space object's
-// Load. Every read either gives a value or raises one of the system's own
+// start of a scrambled read, the ability block, a cargo list, the movement
+// log and each space object's Load. Every read either gives a value or raises one of the system's own
 // errors. A second half checks that values written are read back the same,
 // scrambled or not.
 //
 // Input: byte 0 chooses the scrambler, the stream version and what is read;
-// byte 1 is the number of typed reads; then the read kinds; then the stream.
+// byte 1 is the number of typed reads (for the block reads, byte 1 modulo 3
+// chooses the ability block, a cargo list or the movement log); then the
+// read kinds; then the stream.
 #include "Abilities_Inherent.h"
+#include "Cargo_Item_List.h"
 #include "Encrypt.h"
 #include "Errors.h"
 #include "Fuzz_Game_Data.h"
@@ -15,6 +18,7 @@
 #include "Lists_BitList.h"
 #include "Lists_LongIntList.h"
 #include "Lists_WordList.h"
+#include "Movement_Log.h"
 #include "SpaceObject_Asteroids.h"
 #include "SpaceObject_Planet.h"
 #include "SpaceObject_Star.h"
@@ -179,11 +183,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         case 0:
             for (size_t k = 0; k < reads; ++k) Read_Typed(r, kinds[k]);
             break;
-        case 1: {
-            TAbilities_Inherent abilities(nullptr, 19);
-            abilities.Load(r);
+        case 1:
+            switch (Data[1] % 3) {
+            case 0: {
+                TAbilities_Inherent abilities(nullptr, 19);
+                abilities.Load(r);
+                break;
+            }
+            case 1: {
+                TCargo_Item_List cargo;
+                cargo.Load(r);
+                break;
+            }
+            default: {
+                TMovement_Log log;
+                log.Load(r);
+                break;
+            }
+            }
             break;
-        }
         default: {
             const std::unique_ptr<TSpace_Object> object = New_Object((mode >> 1 & 7) - 2);
             object->Load(r, mode & 0x80);

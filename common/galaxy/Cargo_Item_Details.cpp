@@ -1,0 +1,310 @@
+#include "Cargo_Item_Details.h"
+
+#include "Checked_Math.h"
+#include "Datafile_DamageTypes.h"
+#include "Datafile_Facility.h"
+#include "Datafile_GameSettings.h"
+#include "Datafile_Main_Strings.h"
+#include "Io.h"
+#include "RaceList.h"
+#include "VehicleDesigns.h"
+
+#include <algorithm>
+
+TUnit_Design_Finder Unit_Design_Finder = nullptr;
+
+float Cargo_Setting(float TGame_Settings::* Setting) {
+    return Game_Settings ? (*Game_Settings).*Setting : 0.0f;
+}
+
+// Population ------------------------------------------------------------
+
+void TCargo_Item_Population::Save(TValue_Writer& W) const {
+    Write_Word(W, Race_ID);
+    Write_Word(W, Empire_ID);
+    Write_Integer(W, Amount);
+    Write_Integer(W, Value_1);
+    Write_Single(W, Value_2);
+}
+
+void TCargo_Item_Population::Load(TValue_Reader& R) {
+    Race_ID = Read_Word(R);
+    Empire_ID = Read_Word(R);
+    Amount = Read_Integer(R);
+    Value_1 = Read_Integer(R);
+    Value_2 = Version_At_Least("0.77") ? Read_Single(R) : static_cast<float>(Read_Integer(R));
+}
+
+int32_t TCargo_Item_Population::Get_Storage() const {
+    return Checked_Trunc<int32_t>(static_cast<double>(Amount) * Cargo_Setting(&TGame_Settings::Setting_223));
+}
+
+int32_t TCargo_Item_Population::Get_Value() const {
+    return Checked_Trunc<int32_t>(static_cast<double>(Amount) * Cargo_Setting(&TGame_Settings::Setting_224));
+}
+
+std::string TCargo_Item_Population::Get_Text() const {
+    const TRace* race = Main_Race_List ? Main_Race_List->Get_Race_By_ID(Race_ID) : nullptr;
+    if (race) return race->Name + " " + Main_Text(10, 2) + " " + Format_Amount_Text(Amount);
+    return Main_Text(10, 1) + " " + Format_Amount_Text(Amount);
+}
+
+bool TCargo_Item_Population::Apply_Damage(uint16_t Damage_Type, float& Damage, int32_t& Killed) {
+    Killed = 0;
+    if (Damage <= 0) return false;
+    // Without a damage type nothing is hit and the damage passes on.
+    const TDamage_Type* type = Get_Damage_Type(Damage_Type);
+    if (!type) return false;
+    const float factor = type->Population_Factor;
+    Killed = Checked_Trunc<int32_t>(double{Damage} * factor);
+    if (Amount > Killed) {
+        Amount -= Killed;
+        Damage = 0;
+        return false;
+    }
+    Killed = Amount;
+    Amount = 0;
+    if (factor > 0) Damage -= static_cast<float>(Checked_Trunc<int32_t>(static_cast<double>(Killed) / factor));
+    else Damage -= static_cast<float>(Killed);
+    return true;
+}
+
+void TCargo_Item_Population::Get_Upkeep(TResource_Amounts& Amounts, float Percent) const {
+    const TRace* race = Main_Race_List ? Main_Race_List->Get_Race_By_ID(Race_ID) : nullptr;
+    if (race) race->Get_Population_Modifiers(Amount, Amounts, Percent);
+}
+
+// Facility --------------------------------------------------------------
+
+void TCargo_Item_Facility::Save(TValue_Writer& W) const {
+    Write_Integer(W, Facility_Index);
+    Write_Integer(W, Level);
+    Write_Integer(W, Damage_Taken);
+    Write_Integer(W, Structure);
+}
+
+void TCargo_Item_Facility::Load(TValue_Reader& R) {
+    Facility_Index = Read_Integer(R);
+    Level = Read_Integer(R);
+    Damage_Taken = Read_Integer(R);
+    Structure = Read_Integer(R);
+}
+
+int32_t TCargo_Item_Facility::Get_Value(uint16_t Empire) const {
+    const TFacility* facility = Facilities.Get(Facility_Index);
+    return facility ? facility->Evaluate_Value(Empire, static_cast<uint16_t>(Level)) : 0;
+}
+
+std::string TCargo_Item_Facility::Get_Text() const {
+    const TFacility* facility = Facilities.Get(Facility_Index);
+    return facility ? facility->Name : std::string();
+}
+
+bool TCargo_Item_Facility::Apply_Damage(uint16_t Damage_Type, float& Damage, int32_t& Left) {
+    Left = 0;
+    if (Damage <= 0) return false;
+    const TDamage_Type* type = Get_Damage_Type(Damage_Type);
+    // A facility percentage of 0 (or no damage type) lets the whole damage
+    // pass on: turning what is left back into damage points would divide by 0.
+    const double share = type ? type->Get_Factor_B() / 100.0 : 0.0;
+    if (share <= 0) return false;
+    double d = share * Damage;
+    bool destroyed = false;
+    Left = Checked_Sub(Structure, Damage_Taken);
+    if (Left <= d) {
+        d -= Left;
+        Damage_Taken = Structure;
+        destroyed = true;
+    } else {
+        Damage_Taken = Checked_Trunc<int32_t>(Damage_Taken + d);
+        d = 0;
+    }
+    if (Damage_Taken < 0) Damage_Taken = 0;
+    Damage = static_cast<float>(Checked_Trunc<int32_t>(d / share));
+    return destroyed;
+}
+
+// Unit ------------------------------------------------------------------
+
+void TCargo_Item_Unit::Assign(const TCargo_Item_Unit& Source) {
+    const TCargo_Item* owner = Owner_Item;
+    *this = Source;
+    Owner_Item = owner;
+}
+
+void TCargo_Item_Unit::Save(TValue_Writer& W) const {
+    Write_Word(W, Empire_ID);
+    Write_Integer(W, Design_ID);
+    Write_Integer(W, Unit_Value);
+    Write_Single(W, Shields);
+    Write_Integer(W, Component_Count());
+    for (int32_t k = 1; k <= Component_Count(); ++k) Write_Integer(W, Component_Damage[static_cast<size_t>(k)]);
+    Write_Word(W, Supplies);
+    Write_Word(W, Ordnance);
+}
+
+void TCargo_Item_Unit::Load(TValue_Reader& R) {
+    Empire_ID = Read_Word(R);
+    Design_ID = Read_Integer(R);
+    Unit_Value = Read_Integer(R);
+    Shields = Read_Single(R);
+    const int32_t stored = Read_Stored_Count(R);
+    // Without its design the unit keeps every stored value; the array only
+    // grows as values are actually read, so a huge count cannot claim memory.
+    const bool has_design = Get_Design() != nullptr;
+    if (has_design) Fit_Components();
+    else Component_Damage.assign(1, 0);
+    for (int32_t k = 1; k <= stored; ++k) {
+        const int32_t value = Read_Integer(R);
+        if (!has_design) Component_Damage.push_back(value);
+        else if (k <= Component_Count()) Component_Damage[static_cast<size_t>(k)] = value;
+    }
+    if (Version_At_Least("0.82")) {
+        Supplies = Read_Word(R);
+        Ordnance = Read_Word(R);
+    } else {
+        Fill_Supplies();
+        Fill_Ordnance();
+    }
+    Refresh();
+}
+
+int32_t TCargo_Item_Unit::Get_Value() const {
+    const TVehicle_Design* design = Get_Design();
+    return design ? design->Value : 0;
+}
+
+std::string TCargo_Item_Unit::Get_Text() const {
+    const TVehicle_Design* design = Get_Design();
+    return design ? design->Name : std::string();
+}
+
+TVehicle_Design* TCargo_Item_Unit::Get_Design() const {
+    return Unit_Design_Finder ? Unit_Design_Finder(Design_ID) : nullptr;
+}
+
+TVehicle_Size* TCargo_Item_Unit::Get_Vehicle_Size() const {
+    const TVehicle_Design* design = Get_Design();
+    return design ? design->Get_Vehicle_Size() : nullptr;
+}
+
+int32_t TCargo_Item_Unit::Get_Design_Component_Count() const {
+    const TVehicle_Design* design = Get_Design();
+    return design ? design->Components.Count() : 0;
+}
+
+TVehicle_Design_Component* TCargo_Item_Unit::Get_Component_At(int32_t K) {
+    const TVehicle_Design* design = Get_Design();
+    if (!design || K < 1 || K > design->Components.Count() || K > Component_Count()) {
+        Fit_Components();
+        return nullptr;
+    }
+    TVehicle_Design_Component* component = design->Components.Get_Item(K);
+    if (!component) return nullptr;
+    component->Set_Condition(Component_Damage[static_cast<size_t>(K)]);
+    component->Set_Empire_ID(Empire_ID);
+    return component;
+}
+
+void TCargo_Item_Unit::Fit_Components() {
+    const TVehicle_Design* design = Get_Design();
+    if (!design) return;
+    const int32_t count = design->Components.Count();
+    if (count != Component_Count()) Component_Damage.assign(static_cast<size_t>(count) + 1, 0);
+}
+
+void TCargo_Item_Unit::Set_Empire(uint16_t Empire) {
+    Empire_ID = Empire;
+    Refresh();
+}
+
+void TCargo_Item_Unit::Refresh() {
+    Max_Shields = 0;
+    Shield_Gain = 0;
+    Shield_Type = 0;
+    Shield_Regeneration = 0;
+    Repair_Rate = 0;
+    Ability_15 = Ability_14 = Ability_12 = 0;
+    const TVehicle_Design* design = Get_Design();
+    if (!design) return;
+    Size = design->Size;
+    Sum_Damage();
+}
+
+void TCargo_Item_Unit::Sum_Damage() {
+    int32_t total = 0;
+    for (int32_t k = 1; k <= Component_Count(); ++k)
+        total = Checked_Add(total, Component_Damage[static_cast<size_t>(k)]);
+    Damage_Total = total;
+}
+
+void TCargo_Item_Unit::Add_Component_Damage(int32_t K, int32_t Amount, bool Do_Refresh) {
+    if (K < 1 || K > Component_Count()) {
+        Fit_Components();
+        return;
+    }
+    int32_t& value = Component_Damage[static_cast<size_t>(K)];
+    value = Checked_Add(value, Amount);
+    if (Do_Refresh) Refresh();
+}
+
+void TCargo_Item_Unit::Remove_Component_Damage(int32_t K, int32_t Amount, bool Do_Refresh) {
+    if (K < 1 || K > Component_Count()) {
+        Fit_Components();
+        return;
+    }
+    int32_t& value = Component_Damage[static_cast<size_t>(K)];
+    value = std::max(Checked_Sub(value, Amount), 0);
+    if (Do_Refresh) Refresh();
+}
+
+bool TCargo_Item_Unit::Is_Location_Allowed(uint8_t Location) const {
+    const TVehicle_Design* design = Get_Design();
+    return design && design->Is_Mount_Location_Allowed(Location);
+}
+
+float TCargo_Item_Unit::Get_Supply_Capacity() const {
+    const TVehicle_Design* design = Get_Design();
+    return design ? design->Get_Value_A() : 0.0f;
+}
+
+float TCargo_Item_Unit::Get_Ordnance_Capacity() const {
+    const TVehicle_Design* design = Get_Design();
+    return design ? design->Get_Value_B() : 0.0f;
+}
+
+uint16_t TCargo_Item_Unit::Clamp_Load(float V) {
+    if (!(V > 0)) return 0;
+    if (V > 65000) return 65000;
+    return static_cast<uint16_t>(V);
+}
+
+float TCargo_Item_Unit::Add_Load(uint16_t& Current, float Capacity, float A) {
+    if (A <= 0) return A;
+    const float room = Capacity - Current;
+    if (A >= room) {
+        Current = Clamp_Load(Current + room);
+        return A - room;
+    }
+    Current = Clamp_Load(Current + A);
+    return 0;
+}
+
+float TCargo_Item_Unit::Add_Supplies(float A) { return Add_Load(Supplies, Get_Supply_Capacity(), A); }
+float TCargo_Item_Unit::Add_Ordnance(float A) { return Add_Load(Ordnance, Get_Ordnance_Capacity(), A); }
+
+// Supplies and ordnance -------------------------------------------------
+
+bool Apply_Amount_Damage(float& Amount, float Setting, float& Damage) {
+    if (Damage <= 0) return false;
+    const float d = Setting > 0 ? Damage / Setting : Damage;
+    if (d < Amount) {
+        Amount -= d;
+        Damage = 0;
+        return false;
+    }
+    const float a = Amount;
+    Amount = 0;
+    Damage -= static_cast<float>(Checked_Trunc<int32_t>(double{a} * Setting));
+    return true;
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The kind-specific data of a cargo item: a population of one race, a
+// facility, a unit built from a vehicle design, supplies or ordnance. The
+// item (Cargo_Item.h) owns one of these and dispatches to it.
+
+#include "Global.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TCargo_Item;
+class TGame_Settings;
+class TValue_Reader;
+class TValue_Writer;
+class TVehicle_Design;
+class TVehicle_Design_Component;
+class TVehicle_Size;
+
+// Where units find their designs: the game points this at its design list.
+// Without a finder (the map compiler) no unit has a design.
+using TUnit_Design_Finder = TVehicle_Design* (*)(int32_t Design_ID);
+extern TUnit_Design_Finder Unit_Design_Finder;
+
+// A single setting of the game; 0 while no settings are loaded.
+float Cargo_Setting(float TGame_Settings::* Setting);
+
+class TCargo_Item_Population {
+public:
+    uint16_t Race_ID = 0;
+    uint16_t Empire_ID = 0;
+    int32_t Amount = 0;
+    int32_t Value_1 = 0;
+    float Value_2 = 0.0f;
+
+    void Save(TValue_Writer& W) const;
+    // Before "0.77" Value_2 was stored as an integer.
+    void Load(TValue_Reader& R);
+    int32_t Get_Storage() const;
+    int32_t Get_Value() const;
+    std::string Get_Text() const;
+    // Answers True when the population is wiped out; Killed gets the
+    // population lost.
+    bool Apply_Damage(uint16_t Damage_Type, float& Damage, int32_t& Killed);
+    void Get_Upkeep(TResource_Amounts& Amounts, float Percent) const;
+};
+
+class TCargo_Item_Facility {
+public:
+    int32_t Facility_Index = 0;
+    int32_t Level = 0;
+    int32_t Damage_Taken = 0;
+    int32_t Structure = 0;
+
+    void Save(TValue_Writer& W) const;
+    void Load(TValue_Reader& R);
+    int32_t Get_Storage() const { return Structure; }
+    int32_t Get_Value(uint16_t Empire) const;
+    std::string Get_Text() const;
+    // Answers True when the facility is destroyed; Left gets the structure
+    // it had before the hit.
+    bool Apply_Damage(uint16_t Damage_Type, float& Damage, int32_t& Left);
+};
+
+class TCargo_Item_Unit {
+public:
+    explicit TCargo_Item_Unit(const TCargo_Item* Owner_Item) : Owner_Item(Owner_Item) {}
+    // Copies every field but the owner: a copy never points at its source's item.
+    void Assign(const TCargo_Item_Unit& Source);
+
+    const TCargo_Item* Owner_Item = nullptr;
+    uint16_t Empire_ID = 0;
+    int32_t Design_ID = 0;
+    int32_t Unit_Value = 0;
+    int32_t Damage_Total = 0;
+    int32_t Size = 0;
+    uint16_t Shield_Type = 0;
+    float Shields = 0.0f;
+    int32_t Max_Shields = 0;
+    float Shield_Gain = 0.0f;
+    float Shield_Regeneration = 0.0f;
+    float Repair_Rate = 0.0f;
+    float Repair_Points = 0.0f;
+    int32_t Ability_15 = 0, Ability_14 = 0, Ability_12 = 0;
+    // Component_Damage[0] is unused; the count is Component_Damage.size() - 1.
+    std::vector<int32_t> Component_Damage{0};
+    uint16_t Supplies = 0;
+    uint16_t Ordnance = 0;
+
+    int32_t Component_Count() const { return static_cast<int32_t>(Component_Damage.size()) - 1; }
+
+    void Save(TValue_Writer& W) const;
+    // The stored component values are kept where the design has the
+    // component; without the design every stored value is kept. Before
+    // "0.82" supplies and ordnance were not stored: the unit is filled.
+    void Load(TValue_Reader& R);
+    int32_t Get_Storage() const { return Size; }
+    int32_t Get_Value() const;
+    std::string Get_Text() const;
+
+    TVehicle_Design* Get_Design() const;
+    TVehicle_Size* Get_Vehicle_Size() const;
+    int32_t Get_Design_Component_Count() const;
+    // Component K of the design, stamped with this unit's damage and empire;
+    // outside 1..count the damage array is fitted and nil answered.
+    TVehicle_Design_Component* Get_Component_At(int32_t K);
+    // Sizes the damage array to the design's count, clearing it, when the
+    // counts differ; nothing without a design.
+    void Fit_Components();
+    void Set_Empire(uint16_t Empire);
+    // Size and total damage from the design and the damage array.
+    void Refresh();
+    void Sum_Damage();
+    void Add_Component_Damage(int32_t K, int32_t Amount, bool Do_Refresh);
+    void Remove_Component_Damage(int32_t K, int32_t Amount, bool Do_Refresh);
+    bool Is_Location_Allowed(uint8_t Location) const;
+    float Get_Supply_Capacity() const;
+    float Get_Ordnance_Capacity() const;
+    // Below 0 stores 0, above 65000 stores 65000.
+    void Set_Supplies(float V) { Supplies = Clamp_Load(V); }
+    void Set_Ordnance(float V) { Ordnance = Clamp_Load(V); }
+    void Fill_Supplies() { Set_Supplies(Get_Supply_Capacity()); }
+    void Fill_Ordnance() { Set_Ordnance(Get_Ordnance_Capacity()); }
+    // Takes what fits and answers what is left of A.
+    float Add_Supplies(float A);
+    float Add_Ordnance(float A);
+
+private:
+    static uint16_t Clamp_Load(float V);
+    static float Add_Load(uint16_t& Current, float Capacity, float A);
+};
+
+// Supplies and ordnance are an amount each; they differ in the setting that
+// gives their storage per unit and in their text.
+class TCargo_Item_Supplies {
+public:
+    float Amount = 0.0f;
+};
+class TCargo_Item_Ordnance {
+public:
+    float Amount = 0.0f;
+};
+
+// Supplies or ordnance damage: Damage / Setting units are hit (Damage itself
+// without a setting); answers True when the amount is used up.
+bool Apply_Amount_Damage(float& Amount, float Setting, float& Damage);
