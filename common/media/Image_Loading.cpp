@@ -36,17 +36,10 @@ bool Read_Bytes(const std::string& Name, bool From_Resource, std::string& Bytes)
     return !in.bad();
 }
 
-TDevice_Result Until_Drawn(const auto& Call) {
-    TDevice_Result r;
-    do r = Call();
-    while (r == Device_Still_Drawing);
-    return r;
-}
-
 class TSurface_Lock {
 public:
     explicit TSurface_Lock(TDevice_Surface& Surface) : Surface(Surface) {
-        Result = Until_Drawn([&] { return Surface.Lock(nullptr, Desc); });
+        Result = Retry_While_Still_Drawing([&] { return Surface.Lock(nullptr, Desc); });
     }
     ~TSurface_Lock() {
         if (Result == Device_Ok) Surface.Unlock();
@@ -62,9 +55,7 @@ private:
 };
 
 void Write_Pixel(const TSurface_Desc& D, uint32_t X, uint32_t Y, uint32_t Value) {
-    uint8_t* p = D.Surface_Memory + static_cast<size_t>(Y) * static_cast<size_t>(D.Pitch) +
-                 static_cast<size_t>(X) * Bytes_Per_Pixel(D.Pixel_Format);
-    for (uint32_t i = 0; i < Bytes_Per_Pixel(D.Pixel_Format); ++i) p[i] = static_cast<uint8_t>(Value >> (8 * i));
+    Write_Pixel_Value({D.Width, D.Height, D.Pitch, D.Pixel_Format, D.Surface_Memory, nullptr}, X, Y, Value);
 }
 
 // A surface in Surface's format, Width x Height: a system-memory texture
@@ -85,7 +76,7 @@ std::shared_ptr<TDevice_Surface> Make_Temporary(TSurface_Device& Device, TDevice
 }
 
 bool Blit_Whole(TDevice_Surface& Surface, TDevice_Surface& Temporary) {
-    return Until_Drawn([&] { return Surface.Blt(nullptr, &Temporary, nullptr, Blt_Wait); }) == Device_Ok;
+    return Retry_While_Still_Drawing([&] { return Surface.Blt(nullptr, &Temporary, nullptr, Blt_Wait); }) == Device_Ok;
 }
 
 // Every pixel but those of the transparent colour gets the full alpha mask.

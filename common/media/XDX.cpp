@@ -184,10 +184,9 @@ void TXDirectX::Start(const TDisplay_Platform& Platform, const TDisplay_Mode& Mo
 void TXDirectX::Flip() {
     if (Stage < Stage_Screen_Surface_2) return;
     TDevice_Surface& screen = *ScreenSurfaces[0]->Surface();
-    TDevice_Result r;
-    do
-        r = FullScreen ? screen.Flip() : screen.Blt(nullptr, ScreenSurfaces[1]->Surface().get(), nullptr, Blt_Wait);
-    while (r == Device_Still_Drawing);
+    const TDevice_Result r = Retry_While_Still_Drawing([&] {
+        return FullScreen ? screen.Flip() : screen.Blt(nullptr, ScreenSurfaces[1]->Surface().get(), nullptr, Blt_Wait);
+    });
     if (r != Device_Ok) Device_Error("TXDirectX.Flip", r);
 }
 

@@ -72,17 +72,6 @@ constexpr TLayout Layouts[] = {
     {32, 0xFF, 0xFF00, 0xFF0000, RGB_Blue_High, Color_Blue_High},
 };
 
-// A busy surface is asked again at once: the device answers still drawing
-// only while an earlier blit is under way.
-class TStill_Drawing_Retry {
-public:
-    template <typename TCall> static TDevice_Result Run(TCall Call) {
-        TDevice_Result r;
-        do r = Call();
-        while (r == Device_Still_Drawing);
-        return r;
-    }
-};
 } // namespace
 
 template <uint32_t Bytes> void TXDirectDrawBasicSurface::Write_Bytes(TXDirectDrawBasicSurface& S, uint8_t* Address) {
@@ -184,7 +173,7 @@ void TXDirectDrawBasicSurface::Release_DC() {
 
 void TXDirectDrawBasicSurface::Fill_Rect(const TRect& Rect, uint32_t Value) {
     if (!Is_Active) return;
-    TStill_Drawing_Retry::Run([&] { return Device_Surface->Blt(&Rect, nullptr, nullptr, Blt_Color_Fill, Value); });
+    Retry_While_Still_Drawing([&] { return Device_Surface->Blt(&Rect, nullptr, nullptr, Blt_Color_Fill, Value); });
 }
 
 void TXDirectDrawBasicSurface::FillSurface(uint32_t Value) { Fill_Rect({0, 0, Surface_Width, Surface_Height}, Value); }
@@ -229,7 +218,7 @@ void TXDirectDrawBasicSurface::Blt_Fast_Clipped(int32_t X, int32_t Y, TXDirectDr
     }
     if (l >= r || t >= b) return;
     const TRect from{static_cast<int32_t>(l), static_cast<int32_t>(t), static_cast<int32_t>(r), static_cast<int32_t>(b)};
-    TStill_Drawing_Retry::Run([&] {
+    Retry_While_Still_Drawing([&] {
         return Device_Surface->Blt_Fast(static_cast<int32_t>(x), static_cast<int32_t>(y), Source->Device_Surface.get(),
                                         &from, Blt_Fast_Src_Color_Key);
     });
@@ -250,7 +239,7 @@ void TXDirectDrawBasicSurface::SetColorKey(TColor Color) {
 bool TXDirectDrawBasicSurface::LockAt(int32_t X, int32_t Y, uint8_t*& Address) {
     if (!Is_Active || X < 0 || Y < 0 || X >= Surface_Width || Y >= Surface_Height) return false;
     TSurface_Desc desc;
-    const TDevice_Result r = TStill_Drawing_Retry::Run([&] { return Device_Surface->Lock(nullptr, desc); });
+    const TDevice_Result r = Retry_While_Still_Drawing([&] { return Device_Surface->Lock(nullptr, desc); });
     if (r != Device_Ok || desc.Surface_Memory == nullptr) return false;
     Lock_Desc = desc;
     Address = desc.Surface_Memory + static_cast<size_t>(Y) * static_cast<size_t>(desc.Pitch) +

@@ -25,6 +25,15 @@ constexpr TDevice_Result Device_Still_Drawing = Device_Result_Code(0x8876021C);
 
 constexpr bool Device_Failed(TDevice_Result Result) { return Result < 0; }
 
+// Makes Call again at once while it answers Device_Still_Drawing: the device
+// says so only while an earlier blit is under way.
+template <typename TCall> TDevice_Result Retry_While_Still_Drawing(const TCall& Call) {
+    TDevice_Result r;
+    do r = Call();
+    while (r == Device_Still_Drawing);
+    return r;
+}
+
 // A sentence telling what went wrong, for error messages.
 std::string Device_Result_Description(TDevice_Result Result);
 // The short name of the code ("Device_Invalid_Rect"), or the code in hex.

@@ -242,8 +242,7 @@ private:
     }
 
     void Write(int32_t X, int32_t Y, uint32_t Value) {
-        uint8_t* p = At(static_cast<uint32_t>(X), static_cast<uint32_t>(Y));
-        for (uint32_t i = 0; i < Bytes_Per_Pixel(Format); ++i) p[i] = static_cast<uint8_t>(Value >> (8 * i));
+        Write_Pixel_Value(Pixels(), static_cast<uint32_t>(X), static_cast<uint32_t>(Y), Value);
     }
 
     void Changed() {

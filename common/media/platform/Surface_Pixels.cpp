@@ -9,6 +9,13 @@ uint32_t Read_Pixel_Value(const TSurface_Pixels& Pixels, uint32_t X, uint32_t Y)
     return value;
 }
 
+void Write_Pixel_Value(const TSurface_Pixels& Pixels, uint32_t X, uint32_t Y, uint32_t Value) {
+    const uint32_t bytes = Bytes_Per_Pixel(Pixels.Format);
+    uint8_t* p = Pixels.Memory + static_cast<size_t>(Y) * static_cast<size_t>(Pixels.Pitch) +
+                 static_cast<size_t>(X) * bytes;
+    for (uint32_t i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(Value >> (8 * i));
+}
+
 std::vector<TRgba> Read_Surface_Rgba(const TSurface_Pixels& Pixels) {
     std::vector<TRgba> out;
     out.reserve(static_cast<size_t>(Pixels.Width) * Pixels.Height);

@@ -22,5 +22,8 @@ struct TSurface_Pixels {
 
 // The raw value of pixel (X, Y); the caller keeps X, Y inside the view.
 uint32_t Read_Pixel_Value(const TSurface_Pixels& Pixels, uint32_t X, uint32_t Y);
+// Stores the low bytes of Value (as many as a pixel takes) at (X, Y); the
+// caller keeps X, Y inside the view.
+void Write_Pixel_Value(const TSurface_Pixels& Pixels, uint32_t X, uint32_t Y, uint32_t Value);
 // Every pixel as 8-bit channels, row by row from the top.
 std::vector<TRgba> Read_Surface_Rgba(const TSurface_Pixels& Pixels);

@@ -67,7 +67,6 @@ public:
         // Only what was painted goes back, so untouched pixels keep their
         // exact values (alpha, palette indexes the painter never saw).
         const bool indexed = (Pixels.Format.Flags & Pixel_Palette_Indexed_8) != 0;
-        const uint32_t bytes = Bytes_Per_Pixel(Pixels.Format);
         for (int y = 0; y < Image.height(); ++y) {
             const auto* now = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
             const auto* was = reinterpret_cast<const QRgb*>(Before.constScanLine(y));
@@ -81,9 +80,7 @@ public:
                 else
                     v = Pack_Pixel(Pixels.Format, static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)),
                                    static_cast<uint8_t>(qBlue(c)), static_cast<uint8_t>(qAlpha(c)));
-                uint8_t* p = Pixels.Memory + static_cast<size_t>(y) * static_cast<size_t>(Pixels.Pitch) +
-                             static_cast<size_t>(x) * bytes;
-                for (uint32_t i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+                Write_Pixel_Value(Pixels, static_cast<uint32_t>(x), static_cast<uint32_t>(y), v);
             }
         }
     }
