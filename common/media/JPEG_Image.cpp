@@ -42,7 +42,7 @@ bool Run_Decoder(const unsigned char* Data, unsigned long Size, TJPEG_Output* Ou
     jpeg_mem_src(&info, Data, Size);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
         uint64_t{info.image_width} * info.image_height > JPEG_Max_Pixels || info.image_width == 0 ||
-        info.image_height == 0) {
+        info.image_height == 0 || info.image_width > JPEG_Max_Side || info.image_height > JPEG_Max_Side) {
         jpeg_destroy_decompress(&info);
         return false;
     }
