@@ -1,10 +1,14 @@
 #include "Galaxy_Test_World.h"
 
+#include "Abilities_Inherent.h"
+#include "Datafile_Formula_List.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_PlanetSize.h"
 #include "Datafile_StellarObjTypes.h"
 #include "SolarSystemList.h"
 #include "SpaceLst.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -93,4 +97,15 @@ TGalaxy_Test_World::~TGalaxy_Test_World() {
     Stellar_Object_Types.clear();
     Stellar_Object_Type_Count = 0;
     Game_Settings.reset();
+}
+
+void Give_Ability(TAbilities_Inherent& Holder, uint16_t Type, const std::string& Value) {
+    std::string Error;
+    int32_t Index = 0;
+    ASSERT_TRUE(Formula_List->Add_Formula("", Value, Error, Index)) << Error;
+    Holder.Set_Count(Holder.Get_Count() + 1);
+    TAbility_Record& Ability = Holder.Ability(Holder.Get_Count());
+    Ability.Ability_Type = Type;
+    Ability.Scope = 1;
+    Ability.Value_Formulas = {Index, 0};
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class TAbilities_Inherent;
 class TStellar_Object_Type;
 
 // Indexes of the stellar types the fixture loads.
@@ -37,3 +38,7 @@ private:
 
 // Location code of sector (X, Y).
 int32_t Loc(int32_t X, int32_t Y);
+
+// Gives Holder one ability of Type for itself with the constant Value; the
+// formula goes into Formula_List, which the test has created.
+void Give_Ability(TAbilities_Inherent& Holder, uint16_t Type, const std::string& Value);

@@ -63,17 +63,6 @@ protected:
     }
 };
 
-void Give_Ability(TAbilities_Inherent& Holder, uint16_t Type, const std::string& Value) {
-    std::string Error;
-    int32_t Index = 0;
-    ASSERT_TRUE(Formula_List->Add_Formula("", Value, Error, Index)) << Error;
-    Holder.Set_Count(Holder.Get_Count() + 1);
-    TAbility_Record& Ability = Holder.Ability(Holder.Get_Count());
-    Ability.Ability_Type = Type;
-    Ability.Scope = 1;
-    Ability.Value_Formulas = {Index, 0};
-}
-
 TEST_F(Movement_Log_Test, A_Disabled_Log_Adds_Nothing_But_Starting_Objects) {
     TStar Star;
     Star.Set_Up_Star_From_Map(Type_Star, "Sol");

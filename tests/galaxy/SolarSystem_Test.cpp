@@ -91,18 +91,6 @@ TEST_F(System_Test, Recalc_Collects_Objects_Links_Floors_And_Marks) {
     EXPECT_EQ(System().Get_Sector_Floor(Loc(50, 0)), 0);
 }
 
-// Gives Holder one ability of Type for itself with the constant Value.
-void Give_Ability(TAbilities_Inherent& Holder, uint16_t Type, const std::string& Value) {
-    std::string Error;
-    int32_t Index = 0;
-    ASSERT_TRUE(Formula_List->Add_Formula("", Value, Error, Index)) << Error;
-    Holder.Set_Count(Holder.Get_Count() + 1);
-    TAbility_Record& Ability = Holder.Ability(Holder.Get_Count());
-    Ability.Ability_Type = Type;
-    Ability.Scope = 1;
-    Ability.Value_Formulas = {Index, 0};
-}
-
 TEST_F(System_Test, Object_Abilities_Raise_Floors_And_Sector_Totals) {
     Formula_List = std::make_unique<TFormula_List>();
     TAsteroids Field; // hides what is in its sector: level 4
