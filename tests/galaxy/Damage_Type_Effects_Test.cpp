@@ -71,7 +71,7 @@ public:
     int32_t Reserve_Max = 0;
 };
 
-class Damage_Special_Effects_Test : public ::testing::Test {
+class Damage_Type_Effects_Test : public ::testing::Test {
 protected:
     void TearDown() override {
         Effect_Source_ID = 0;
@@ -100,7 +100,7 @@ using TCalls = std::vector<std::string>;
 
 } // namespace
 
-TEST_F(Damage_Special_Effects_Test, Combat_Object_Effects_Their_Answer_And_Damage) {
+TEST_F(Damage_Type_Effects_Test, Combat_Object_Effects_Their_Answer_And_Damage) {
     Add_Attacker();
     struct TCase {
         std::vector<TDamage_Effect> Effects;
@@ -136,7 +136,7 @@ TEST_F(Damage_Special_Effects_Test, Combat_Object_Effects_Their_Answer_And_Damag
     }
 }
 
-TEST_F(Damage_Special_Effects_Test, Without_A_Target_Only_Codes_8_And_11_Count) {
+TEST_F(Damage_Type_Effects_Test, Without_A_Target_Only_Codes_8_And_11_Count) {
     for (int32_t code = 1; code <= 14; ++code) {
         float damage = 30.0f;
         const bool expected = code == 8 || code == 11;
@@ -150,14 +150,14 @@ TEST_F(Damage_Special_Effects_Test, Without_A_Target_Only_Codes_8_And_11_Count) 
     EXPECT_FALSE(Hit(Damage_Target_Combat_Object - 1, {{8, 0}}, damage));
 }
 
-TEST_F(Damage_Special_Effects_Test, Code_8_Needs_The_Attacker_In_The_Object_List) {
+TEST_F(Damage_Type_Effects_Test, Code_8_Needs_The_Attacker_In_The_Object_List) {
     Effect_Source_ID = 99;
     float damage = 1.0f;
     EXPECT_FALSE(Hit(Damage_Target_Combat_Object, {{8, 0}}, damage));
     EXPECT_TRUE(Combat.Calls.empty());
 }
 
-TEST_F(Damage_Special_Effects_Test, Draining_Turns_What_Is_Stored_Into_The_Hit) {
+TEST_F(Damage_Type_Effects_Test, Draining_Turns_What_Is_Stored_Into_The_Hit) {
     Combat.Stored = 40;
     float damage = 50.0f;
     EXPECT_FALSE(Hit(Damage_Target_Combat_Object, {{11, 0}}, damage));
@@ -173,7 +173,7 @@ TEST_F(Damage_Special_Effects_Test, Draining_Turns_What_Is_Stored_Into_The_Hit) 
     EXPECT_TRUE(Hit(Damage_Target_Combat_Object, {{11, 0}, {6, 0}}, damage));
 }
 
-TEST_F(Damage_Special_Effects_Test, Siphon_Fills_The_Attackers_Reserve_Up_To_Its_Room) {
+TEST_F(Damage_Type_Effects_Test, Siphon_Fills_The_Attackers_Reserve_Up_To_Its_Room) {
     TAttacker& attacker = Add_Attacker();
     struct TCase {
         int32_t Reserve, Reserve_Max, Stored;
@@ -195,7 +195,7 @@ TEST_F(Damage_Special_Effects_Test, Siphon_Fills_The_Attackers_Reserve_Up_To_Its
     EXPECT_FALSE(Hit(Damage_Target_Combat_Object, {{12, 0}}, damage));
 }
 
-TEST_F(Damage_Special_Effects_Test, Push_Pull_And_Displacement) {
+TEST_F(Damage_Type_Effects_Test, Push_Pull_And_Displacement) {
     Effect_Source_Position = {1.0f, 1.0f, 5.0f};
     Combat.Position = {4.0, 5.0, 5.0};
     float damage = 50.0f;
@@ -233,7 +233,7 @@ TEST_F(Damage_Special_Effects_Test, Push_Pull_And_Displacement) {
     EXPECT_EQ(Combat.Position[2], 5.0);
 }
 
-TEST_F(Damage_Special_Effects_Test, Planet_Status_And_Condition) {
+TEST_F(Damage_Type_Effects_Test, Planet_Status_And_Condition) {
     TPlanet planet;
     planet.Set_Condition(false, 1.0f);
     Planet = &planet;
