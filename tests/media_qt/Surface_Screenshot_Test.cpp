@@ -5,7 +5,13 @@
 #include "Test_Support.h"
 #include "XDirectDrawBasicSurface.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -110,4 +116,66 @@ TEST(Qt_Screen_Window, Shows_The_Primary_Surface_After_Every_Change) {
     EXPECT_EQ(window->Shown().pixel(5, 5), qRgb(255, 255, 0));
     window->Set_Bounds({5, 6, 105, 86});
     EXPECT_EQ(window->Bounds(), (TRect{5, 6, 105, 86}));
+}
+
+namespace {
+// Lets the window system catch up until Done holds, for at most five seconds
+// (a window server on a loaded machine can take a while to map a window).
+template <class TCondition> bool Process_Events_Until(TCondition Done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!Done()) {
+        if (timer.elapsed() > 5000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+} // namespace
+
+// The same scene on a real X display: what the window server holds in the
+// window is read back from the server, so this proves the picture reached the
+// screen, not only the window's own copy. CTest runs it under a virtual X
+// server when one is installed; everywhere else it is skipped.
+TEST(Qt_Screen_Window_On_A_Display, The_Window_Server_Shows_The_Drawn_Surface) {
+    const bool required = std::getenv("STARHOLD_REQUIRE_DISPLAY") != nullptr;
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        if (required) FAIL() << "no X display: platform " << QGuiApplication::platformName().toStdString();
+        GTEST_SKIP() << "needs an X display";
+    }
+    auto window = std::make_shared<TQt_Screen_Window>();
+    TMemory_Device_Settings settings;
+    settings.Display_Width = 160;
+    settings.Display_Height = 60;
+    TMemory_Surface_Device device(settings);
+    device.Set_Presenter(window);
+    device.Set_Canvas_Maker(Qt_Surface_Canvas_Maker());
+    TSurface_Desc d;
+    d.Flags = Desc_Caps;
+    d.Caps.Caps = Caps_Primary_Surface;
+    std::shared_ptr<TDevice_Surface> primary;
+    ASSERT_EQ(device.Create_Surface(d, primary), Device_Ok);
+    TXDirectDrawBasicSurface screen, sprite;
+    screen.Start(nullptr, primary);
+    sprite.Start(nullptr, Make(device, 16, 16, settings.Display_Format));
+
+    window->Set_Bounds({20, 20, 180, 80});
+    window->show();
+    ASSERT_TRUE(Process_Events_Until([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    Draw_Scene(screen, sprite);
+    const QImage expected = window->Shown();
+    ASSERT_EQ(expected.size(), QSize(160, 60));
+
+    // Read back until the server has the repaint (it comes asynchronously).
+    QImage on_screen;
+    const bool shown = Process_Events_Until([&] {
+        on_screen = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return on_screen.size() == expected.size() && on_screen == expected;
+    });
+    if (!shown && !on_screen.isNull()) {
+        TTemp_Folder folder;
+        on_screen.save(QString::fromStdString(folder.Path() + "on_screen.png"));
+    }
+    EXPECT_TRUE(shown) << "the server's window holds " << on_screen.width() << " x " << on_screen.height()
+                       << " pixels that differ from the drawn surface";
 }
