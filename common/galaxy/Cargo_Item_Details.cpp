@@ -1,12 +1,19 @@
 #include "Cargo_Item_Details.h"
 
+#include "Abilities_Galactic.h"
+#include "Cargo_Abilities.h"
+#include "Cargo_Item.h"
+#include "Cargo_Item_List.h"
 #include "Checked_Math.h"
 #include "Datafile_DamageTypes.h"
 #include "Datafile_Facility.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_Main_Strings.h"
 #include "Io.h"
+#include "Name_Lists.h"
 #include "RaceList.h"
+#include "SolarSystemList.h"
+#include "SpaceObject_Base.h"
 #include "VehicleDesigns.h"
 
 #include <algorithm>
@@ -229,6 +236,33 @@ void TCargo_Item_Unit::Refresh() {
     if (!design) return;
     Size = design->Size;
     Sum_Damage();
+    if (!System_List) return;
+    const TSpace_Object* carrier = Owner_Item && Owner_Item->Owner_List ? Owner_Item->Owner_List->Get_Owner() : nullptr;
+    const int32_t system = carrier ? carrier->System_Number : 0;
+    const int32_t location = carrier ? carrier->Sector : 0;
+    TGalaxy_Abilities& galaxy = System_List->Get_Galaxy_Abilities();
+    const std::unique_ptr<TCargo_Item_Unit_Abilities> holder = New_Abilities();
+    galaxy.Set_Source(Empire_ID, system, location, Owner_Kind_Cargo_Unit, holder.get());
+    // The holder goes with this refresh: the query object must not keep it.
+    struct TSource_Reset {
+        TGalaxy_Abilities& Galaxy;
+        ~TSource_Reset() { Galaxy.Set_Source(0, 0, 0); }
+    } reset{galaxy};
+    Max_Shields = galaxy.Get_Ability_145_Total_2(Empire_ID, 0);
+    Shield_Gain = static_cast<float>(galaxy.Get_Ability_146_Total(Empire_ID, 0));
+    Shield_Regeneration = galaxy.Get_Ability_148_Total_2(Empire_ID, 0);
+    Repair_Rate = galaxy.Get_Ability_18_Total(Empire_ID, 0);
+    Shield_Type = galaxy.Get_Ability_145_Min(Empire_ID, 0);
+    const uint16_t shield_names = Name_Lists ? Name_Lists->Get_Count_A() : 0;
+    if (Shield_Type > shield_names) Shield_Type = 0;
+    Ability_15 = galaxy.Get_Ability_15_Total_By_Key(Empire_ID, 0);
+    Ability_14 = galaxy.Get_Ability_14_Total_By_Key(Empire_ID, 0);
+    Ability_12 = galaxy.Get_Ability_12_Total_By_Key(Empire_ID, 0);
+    if (Shields > static_cast<float>(Max_Shields)) Shields = static_cast<float>(Max_Shields);
+}
+
+std::unique_ptr<TCargo_Item_Unit_Abilities> TCargo_Item_Unit::New_Abilities() {
+    return std::make_unique<TCargo_Item_Unit_Abilities>(*this);
 }
 
 void TCargo_Item_Unit::Sum_Damage() {

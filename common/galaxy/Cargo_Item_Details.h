@@ -6,10 +6,12 @@
 #include "Global.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TCargo_Item;
+class TCargo_Item_Unit_Abilities;
 class TGame_Settings;
 class TValue_Reader;
 class TValue_Writer;
@@ -108,8 +110,13 @@ public:
     // counts differ; nothing without a design.
     void Fit_Components();
     void Set_Empire(uint16_t Empire);
-    // Size and total damage from the design and the damage array.
+    // Size, total damage, shields, repair and the keyed ability totals from
+    // the design and what the galaxy grants the unit where its carrier is.
+    // Without its design or the galaxy the values cannot be known, and the
+    // stored shields are kept.
     void Refresh();
+    // A holder that gathers for this unit; the caller owns it.
+    std::unique_ptr<TCargo_Item_Unit_Abilities> New_Abilities();
     void Sum_Damage();
     void Add_Component_Damage(int32_t K, int32_t Amount, bool Do_Refresh);
     void Remove_Component_Damage(int32_t K, int32_t Amount, bool Do_Refresh);

@@ -6,6 +6,7 @@
 // itself inside its colony's record. Changes the owner must see are told to
 // it through Update_Colony.
 
+#include "Cargo_Abilities.h"
 #include "Cargo_Item.h"
 #include "Text_Helpers.h"
 
@@ -22,11 +23,14 @@ class TVehicle_Size;
 
 class TCargo_Item_List {
 public:
-    explicit TCargo_Item_List(TSpace_Object* Owner = nullptr) : Owner(Owner) {}
+    explicit TCargo_Item_List(TSpace_Object* Owner = nullptr)
+        : Owner(Owner), Abilities(std::make_unique<TCargo_Item_List_Abilities>(Owner)) {}
     TCargo_Item_List(const TCargo_Item_List&) = delete;
     TCargo_Item_List& operator=(const TCargo_Item_List&) = delete;
 
     TSpace_Object* Get_Owner() const { return Owner; }
+    // What the cargo brings to its owner (races, facilities, units).
+    TCargo_Item_List_Abilities& Get_Abilities() const { return *Abilities; }
     int32_t Count() const { return static_cast<int32_t>(Items.size()); }
     int32_t Get_Last_ID() const { return Last_ID; }
     void Set_Last_ID(int32_t ID) { Last_ID = ID; }
@@ -121,5 +125,6 @@ private:
 
     TSpace_Object* Owner = nullptr;
     std::vector<std::unique_ptr<TCargo_Item>> Items;
+    std::unique_ptr<TCargo_Item_List_Abilities> Abilities;
     int32_t Last_ID = 0;
 };

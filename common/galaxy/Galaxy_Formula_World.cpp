@@ -2,6 +2,8 @@
 
 #include "Abilities_Base.h"
 #include "Checked_Math.h"
+#include "Abilities_Const.h"
+#include "Cargo_Item_List.h"
 #include "Empire_List.h"
 #include "SolarSystem.h"
 #include "SolarSystemList.h"
@@ -102,6 +104,21 @@ int32_t TGalaxy_Formula_World::Count_Colonies(int32_t Empire, bool Others) const
 bool TGalaxy_Formula_World::Has_Non_Native_Population(const TFormula_Object_Pointers& Slots) const {
     const TSpace_Object* Object = Slots.Get<TSpace_Object>(19);
     return Object && Object->Has_Non_Native_Population();
+}
+
+int32_t TGalaxy_Formula_World::Count_Facilities(const TFormula_Object_Pointers& Slots,
+                                                TFormula_Facility_Place Place, bool By_Ability,
+                                                const std::string& Text) const {
+    if (Place != TFormula_Facility_Place::Cargo_Of_Object)
+        return TRules_Formula_World::Count_Facilities(Slots, Place, By_Ability, Text);
+    const TSpace_Object* Object = Slots.Get<TSpace_Object>(19);
+    const TCargo_Item_List* Cargo = Object ? Object->Get_Cargo_List() : nullptr;
+    if (!Cargo) return 0;
+    if (!By_Ability) return Cargo->Count_Facilities_Named(Text);
+    const TEmpire* Empire = Slots.Get<TEmpire>(Owner_Kind_Empire);
+    const uint16_t Type = Get_Ability_Type_By_Name(Text);
+    if (!Empire || Type == 0) return 0;
+    return Cargo->Count_Facilities_With_Ability(Empire->Number, Type);
 }
 
 void Install_Galaxy_Formula_World() { Set_Formula_World(std::make_unique<TGalaxy_Formula_World>()); }

@@ -26,6 +26,10 @@ public:
     int32_t Count_Colonies(int32_t Empire, bool Others) const override;
     // Asks the space object in slot 19.
     bool Has_Non_Native_Population(const TFormula_Object_Pointers& Slots) const override;
+    // The cargo of the slot-19 object: facilities with the ability type
+    // named Text for the slot-21 empire, or named Text.
+    int32_t Count_Facilities(const TFormula_Object_Pointers& Slots, TFormula_Facility_Place Place,
+                             bool By_Ability, const std::string& Text) const override;
 };
 
 // Installs a TGalaxy_Formula_World as the program's one world.

@@ -33,12 +33,14 @@ private:
 };
 
 namespace {
-// Kinds whose source hands over its holder directly: a vehicle design's, the
-// galaxy object, and the kinds of classes that keep one holder each.
+// Kinds whose source hands over its holder directly: a vehicle design's, a
+// cargo unit's (made by the unit for one query), the galaxy object, and the
+// kinds of classes that keep one holder each.
 bool Holder_Kind(uint8_t Kind) {
     switch (Kind) {
     case 1: case 2: case 3: case 5: case 6: case 8: case 9: case 10: case 11: case 12:
-    case 15: case 16: case 21: case 22: case 23: case 24: case Owner_Kind_Galaxy: case 40:
+    case 15: case 16: case 21: case 22: case 23: case 24: case Owner_Kind_Cargo_Unit:
+    case Owner_Kind_Galaxy: case 40:
         return true;
     default: return false;
     }

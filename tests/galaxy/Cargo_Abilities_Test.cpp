@@ -1,0 +1,161 @@
+// What cargo brings to the object carrying it: other empires' races,
+// working facilities and units (by their mount locations), a unit's derived
+// values from the galaxy query, and the formula built-ins that count the
+// facilities of an object's cargo.
+
+#include "Abilities_Galactic.h"
+#include "Abilities_Global.h"
+#include "Cargo_Abilities.h"
+#include "Cargo_Item_List.h"
+#include "Cargo_Test_Designs.h"
+#include "Datafile_Formula_Functions.h"
+#include "Formula_World.h"
+#include "Galaxy_Formula_World.h"
+#include "Galaxy_Test_World.h"
+#include "SolarSystemList.h"
+#include "SpaceObject_Star.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A star carrying cargo, as a colony's planet will.
+class TCargo_Carrier : public TStar {
+public:
+    mutable TCargo_Item_List Cargo{this};
+    TCargo_Item_List* Get_Cargo_List() const override { return &Cargo; }
+};
+
+class Cargo_Abilities_Test : public ::testing::Test {
+protected:
+    TGalaxy_Test_World World;
+    TCargo_Test_Designs Designs;
+    TCargo_Carrier Carrier;
+
+    static TAbilities_Inherent& Holder(std::unique_ptr<TAbilities_Inherent>& Slot, const void* Owner,
+                                       uint8_t Kind) {
+        if (!Slot) Slot = std::make_unique<TAbilities_Inherent>(Owner, Kind);
+        return *Slot;
+    }
+    void Add_Population(uint16_t Race, uint16_t Empire, int32_t Amount) {
+        TCargo_Item item;
+        item.Make_Kind(Cargo_Kind_Population);
+        item.Set_Population_Values(Race, Empire, Amount, 0, 0);
+        Carrier.Cargo.Add(item, false, 0);
+    }
+    void Add_Facility(int32_t Index, int32_t Damage_Taken, int32_t Structure) {
+        TCargo_Item item;
+        item.Make_Kind(Cargo_Kind_Facility);
+        item.Set_Facility_Values(Index, 1, Damage_Taken, Structure);
+        Carrier.Cargo.Add(item, false, 0);
+    }
+    void Add_Unit(int32_t Design_ID, uint16_t Empire) {
+        TCargo_Item item;
+        item.Make_Kind(Cargo_Kind_Unit);
+        item.Get_Unit()->Design_ID = Design_ID;
+        item.Get_Unit()->Fit_Components();
+        Carrier.Cargo.Add(item, false, Empire);
+    }
+    // (type, empire, scope) of every gathered result.
+    std::vector<std::tuple<int, int, int>> Gathered(uint16_t Empire) {
+        TAbility_Query_Scope scope;
+        TAbility_Query_Record q;
+        q.Empire = Empire;
+        Carrier.Cargo.Get_Abilities().Gather_Abilities(q);
+        std::vector<std::tuple<int, int, int>> results;
+        for (int32_t i = 1; i <= Ability_Results.Count; ++i) {
+            const auto& r = Ability_Results.Item(i);
+            results.emplace_back(r.Ability_Type, r.Empire, r.Scope);
+        }
+        return results;
+    }
+};
+
+TEST_F(Cargo_Abilities_Test, Races_Of_Other_Empires_And_Working_Facilities_Add_Their_Abilities) {
+    TRace& race = Add_Race(1, "Velari");
+    Add_Test_Ability(Holder(race.Abilities, &race, Owner_Kind_Race), 60, 1);
+    TFacility& mine = ::Add_Facility("Mine");
+    Add_Test_Ability(Holder(mine.Abilities, &mine, Owner_Kind_Facility), 70, 1);
+    Game_Settings->Setting_313 = 0.5f;
+
+    Add_Population(1, 1, 100); // the asking empire's own people
+    Add_Population(1, 3, 0);   // nobody left
+    Add_Facility(1, 60, 100);  // too damaged
+    Add_Facility(2, 0, 100);   // no such facility
+    EXPECT_TRUE(Gathered(1).empty());
+
+    Add_Population(1, 2, 100);
+    Add_Facility(1, 50, 100);
+    const auto results = Gathered(1);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(std::get<0>(results[0]), 60);
+    EXPECT_EQ(std::get<1>(results[0]), 2); // as the other empire's
+    EXPECT_EQ(std::get<2>(results[0]), 2); // and as scope 2
+    EXPECT_EQ(std::get<0>(results[1]), 70);
+
+    TCargo_Item_List unowned;
+    TAbility_Query_Scope scope;
+    TAbility_Query_Record q;
+    unowned.Get_Abilities().Gather_Abilities(q);
+    EXPECT_EQ(Ability_Results.Count, 0);
+}
+
+TEST_F(Cargo_Abilities_Test, Units_Add_Their_Design_Only_Where_Location_29_Is_Allowed) {
+    std::vector<uint8_t> allowed(30, 0);
+    allowed[29] = 1;
+    Vehicle_Unit_Types->Add("Lander", allowed);
+    Add_Vehicle_Size(static_cast<uint8_t>(Last_Built_In_Vehicle_Type + 2));
+    TVehicle_Design& fighter = TCargo_Test_Designs::Add_Design(5, 10, 0);
+    TVehicle_Design& lander = TCargo_Test_Designs::Add_Design(6, 10, 0);
+    lander.Vehicle_Size_ID = 2;
+    Add_Test_Ability(Holder(fighter.Extra_Abilities, &fighter, Owner_Kind_Vehicle_Design), 80, 1);
+    Add_Test_Ability(Holder(lander.Extra_Abilities, &lander, Owner_Kind_Vehicle_Design), 81, 1);
+    Add_Unit(5, 4);
+    Add_Unit(6, 4);
+    const auto results = Gathered(1);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(std::get<0>(results[0]), 81);
+    EXPECT_EQ(std::get<1>(results[0]), 4); // for the unit's empire
+}
+
+TEST_F(Cargo_Abilities_Test, A_Unit_Refresh_Takes_Shields_And_Repair_From_The_Galaxy) {
+    TVehicle_Design& design = TCargo_Test_Designs::Add_Design(5, 10, 0);
+    TAbilities_Inherent& abilities = Holder(design.Extra_Abilities, &design, Owner_Kind_Vehicle_Design);
+    Add_Test_Ability(abilities, 18, 1, "5");
+    Add_Test_Ability(abilities, 145, 1, "0");
+    abilities.Ability(abilities.Get_Count()).Value_Formulas[1] = Add_Test_Formula("30");
+    Add_Unit(5, 1);
+    TCargo_Item_Unit& unit = *Carrier.Cargo.Get_Item(1)->Get_Unit();
+    EXPECT_FLOAT_EQ(unit.Repair_Rate, 5);
+    EXPECT_EQ(unit.Max_Shields, 30);
+    unit.Shields = 50;
+    unit.Refresh();
+    EXPECT_FLOAT_EQ(unit.Shields, 30);
+    // The query object keeps no pointer to the unit's passing holder.
+    EXPECT_EQ(System_List->Get_Galaxy_Abilities().Get_Source_Kind(), 0);
+}
+
+TEST_F(Cargo_Abilities_Test, Formula_Built_Ins_Count_The_Facilities_Of_An_Objects_Cargo) {
+    Install_Galaxy_Formula_World();
+    TFacility& mine = ::Add_Facility("Mine");
+    Add_Test_Ability(Holder(mine.Abilities, &mine, Owner_Kind_Facility), 70, 1);
+    ::Add_Facility("Farm");
+    Add_Facility(1, 0, 10);
+    Add_Facility(1, 0, 10);
+    Add_Facility(2, 0, 10);
+    TEmpire& empire = Add_Empire(1);
+    TFormula_Object_Pointers slots;
+    slots.Set<TSpace_Object>(19, &Carrier, 0);
+    slots.Set<TEmpire>(Owner_Kind_Empire, &empire, 0);
+    const TFormula_World& world = Formula_World();
+    const std::string type_name = Get_Ability_Type_Name(70);
+    EXPECT_EQ(world.Count_Facilities(slots, TFormula_Facility_Place::Cargo_Of_Object, false, "mine"), 2);
+    EXPECT_EQ(world.Count_Facilities(slots, TFormula_Facility_Place::Cargo_Of_Object, true, type_name), 2);
+    EXPECT_EQ(world.Count_Facilities(slots, TFormula_Facility_Place::Cargo_Of_Object, true, "No such"), 0);
+    TStar bare;
+    slots.Set<TSpace_Object>(19, &bare, 0);
+    EXPECT_EQ(world.Count_Facilities(slots, TFormula_Facility_Place::Cargo_Of_Object, false, "Mine"), 0);
+    Set_Formula_World(nullptr);
+}
+
+} // namespace
