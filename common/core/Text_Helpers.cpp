@@ -220,24 +220,37 @@ double Text_To_Float(std::string_view S) {
     return *v;
 }
 
+size_t Find_Text_Ignore_Case(std::string_view S, std::string_view Sub, size_t From) {
+    if (Sub.empty() || Sub.size() > S.size()) return std::string_view::npos;
+    const char first = Upper_Case_Char(Sub[0]);
+    for (size_t p = From; p <= S.size() - Sub.size(); ++p) {
+        if (Upper_Case_Char(S[p]) != first) continue;
+        size_t k = 1;
+        while (k < Sub.size() && Upper_Case_Char(S[p + k]) == Upper_Case_Char(Sub[k])) ++k;
+        if (k == Sub.size()) return p;
+    }
+    return std::string_view::npos;
+}
+
 std::string Replace_Substring(std::string_view S, std::string_view Old, std::string_view New,
                               unsigned Flags) {
     const bool ignore_case = (Flags & Replace_Ignore_Case) != 0;
-    const std::string pattern = ignore_case ? Upper_Case_Text(Old) : std::string(Old);
-    std::string search = ignore_case ? Upper_Case_Text(S) : std::string(S);
-    std::string_view rest = S;
+    const auto find = [&](size_t From) {
+        return ignore_case ? Find_Text_Ignore_Case(S, Old, From)
+                           : Old.empty() ? std::string_view::npos : S.find(Old, From);
+    };
     std::string result;
     size_t from = 0;
     while (true) {
-        const size_t p = pattern.empty() ? std::string::npos : search.find(pattern, from);
-        if (p == std::string::npos) break;
-        result.append(rest.substr(0, p - from));
+        const size_t p = find(from);
+        if (p == std::string_view::npos) break;
+        if (result.empty()) result.reserve(S.size());
+        result.append(S.substr(from, p - from));
         result.append(New);
-        rest.remove_prefix(p - from + pattern.size());
-        from = p + pattern.size();
-        if ((Flags & Replace_All) == 0 || from >= search.size()) break;
+        from = p + Old.size();
+        if ((Flags & Replace_All) == 0 || from >= S.size()) break;
     }
-    result.append(rest);
+    result.append(S.substr(std::min(from, S.size())));
     return result;
 }
 

@@ -23,6 +23,10 @@ std::string_view Trim_View(std::string_view S);
 inline char Upper_Case_Char(char C) {
     return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C;
 }
+// Position of the first occurrence of Sub in S at or after From, letters
+// compared ignoring case as Upper_Case_Char folds them; npos when absent or
+// when Sub is empty.
+size_t Find_Text_Ignore_Case(std::string_view S, std::string_view Sub, size_t From = 0);
 // 0 when equal ignoring the case of ASCII letters; otherwise negative or
 // positive by (upper-cased) character order.
 int Compare_Text(std::string_view A, std::string_view B);

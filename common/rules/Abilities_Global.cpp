@@ -277,21 +277,22 @@ void Combine_Ability_Results(TAbilities_Result_List_Rec& List) {
 }
 
 std::string Describe_Ability_Result(const std::string& Template, const TAbility_Result_Record& Result) {
-    const auto placeholder = [](int I) { return Main_Text(Abilities_Inherent_Group, I); };
     std::string s = Template;
-    const auto fill = [&s, &placeholder](int I, const std::string& Text) {
-        const std::string p = placeholder(I);
-        if (!p.empty()) s = Replace_Text(s, p, Text);
+    // Each placeholder is looked for in the text as filled so far, and its
+    // text made only when it stands there: most descriptions hold one or none.
+    const auto fill = [&s](int I, const auto& Text) {
+        const std::string& p = Main_Text(Abilities_Inherent_Group, I);
+        if (Find_Text_Ignore_Case(s, p) != std::string::npos) s = Replace_Text(s, p, Text());
     };
-    fill(10, Value_Text(Result.Values[0]));
-    fill(11, Value_Text(Result.Values[1]));
+    fill(10, [&] { return Value_Text(Result.Values[0]); });
+    fill(11, [&] { return Value_Text(Result.Values[1]); });
     if (Result.Empire != 0 && Main_Empire_List)
         if (const TEmpire* empire = Main_Empire_List->Get_Empire(Result.Empire))
-            fill(12, empire->Get_Full_Name());
+            fill(12, [&] { return empire->Get_Full_Name(); });
     if (System_List && Result.System >= 1 && Result.System <= System_List->Count())
         if (const TSystem* system = System_List->Get_System(Result.System))
-            fill(13, system->Get_Name());
-    if (Result.Location > 0) fill(14, TGame_Settings::Get_Location_Coordinates_Text(Result.Location));
+            fill(13, [&] { return system->Get_Name(); });
+    if (Result.Location > 0) fill(14, [&] { return TGame_Settings::Get_Location_Coordinates_Text(Result.Location); });
     return s;
 }
 

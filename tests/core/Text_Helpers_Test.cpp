@@ -35,6 +35,23 @@ TEST(Text_Helpers, Replacing) {
     EXPECT_EQ(Replace_Text("abab", "ab", ""), "");
     EXPECT_EQ(Remove_Char("1 000 000", " "), "1000000");
     EXPECT_EQ(Remove_Char("aAb", "a"), "b");
+    EXPECT_EQ(Replace_Text("x[%A%]y[%a%]", "[%a%]", "1"), "x1y1");
+    EXPECT_EQ(Replace_Text("\xE9\xC9", "\xE9", "e"), "e\xC9") << "only ASCII letters fold";
+    EXPECT_EQ(Replace_Substring("zzz", "zz", "y", Replace_All | Replace_Ignore_Case), "yz");
+}
+
+TEST(Text_Helpers, Finding_Text_Ignoring_Case) {
+    constexpr size_t none = std::string_view::npos;
+    struct TCase {
+        std::string_view S, Sub;
+        size_t From, Found;
+    };
+    for (const TCase c : {TCase{"Ability [%Amount1%]", "[%amount1%]", 0, 8}, TCase{"aBab", "AB", 0, 0},
+                          TCase{"aBab", "AB", 1, 2}, TCase{"aBab", "AB", 3, none},
+                          TCase{"ab", "abc", 0, none}, TCase{"abc", "", 0, none},
+                          TCase{"abc", "C", 2, 2}, TCase{"abc", "c", 9, none},
+                          TCase{"x{y", "[Y", 0, none}})
+        EXPECT_EQ(Find_Text_Ignore_Case(c.S, c.Sub, c.From), c.Found) << c.S << " " << c.Sub << " " << c.From;
 }
 
 TEST(Text_Helpers, Reading_Numbers) {
