@@ -29,9 +29,10 @@ TQt_Map_Preview_Box::TQt_Map_Preview_Box(QWidget* Parent) : QWidget(Parent) {
 }
 
 void TQt_Map_Preview_Box::Show_Preview(const TMap_Preview& Preview) {
+    const auto started = Pacer.Time();
     Shown = Preview;
     repaint();
-    Pacer.Drawn();
+    Pacer.Drawn(started);
 }
 
 void TQt_Map_Preview_Box::Offer_Preview(const TMap_Preview& Preview) {

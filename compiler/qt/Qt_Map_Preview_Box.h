@@ -16,8 +16,8 @@ public:
     // so that a compile shows its galaxy growing system by system.
     void Show_Preview(const TMap_Preview& Preview);
     // As Show_Preview, but only when a frame of the box's screen has passed
-    // since the box last showed a preview: a compile's preview grows faster
-    // than any screen shows it.
+    // since the box last showed a preview (longer when showing it took long):
+    // a compile's preview grows faster than any screen shows it.
     void Offer_Preview(const TMap_Preview& Preview);
     const TMap_Preview& Preview() const { return Shown; }
 

@@ -4,27 +4,22 @@
 
 using namespace std::chrono_literals;
 
-TEST(Frame_Pacer, Lets_One_Drawing_Through_Per_Frame) {
+TEST(Frame_Pacer, Lets_One_Drawing_Through_Per_Frame_Or_Per_Five_Drawing_Lengths) {
     TFrame_Pacer::TClock::time_point now{};
     TFrame_Pacer pacer([&] { return now; });
     // Nothing drawn yet: the first picture is always due.
     EXPECT_TRUE(pacer.Due(16ms));
-    pacer.Drawn();
     struct TCase {
-        std::chrono::milliseconds After;
+        std::chrono::milliseconds Drawing, After;
         bool Due;
     };
-    for (const TCase c : {TCase{0ms, false}, TCase{15ms, false}, TCase{16ms, true}, TCase{40ms, true}}) {
-        const auto at = now;
+    // A drawing of 2 ms waits for the 16 ms frame; one of 10 ms for 40 ms.
+    for (const TCase c : {TCase{2ms, 0ms, false}, TCase{2ms, 15ms, false}, TCase{2ms, 16ms, true},
+                          TCase{10ms, 16ms, false}, TCase{10ms, 39ms, false}, TCase{10ms, 40ms, true}}) {
+        const auto started = now;
+        now += c.Drawing;
+        pacer.Drawn(started);
         now += c.After;
-        EXPECT_EQ(pacer.Due(16ms), c.Due) << c.After.count();
-        now = at;
+        EXPECT_EQ(pacer.Due(16ms), c.Due) << c.Drawing.count() << " " << c.After.count();
     }
-    // A drawing forced inside the frame starts the next frame from itself.
-    now += 10ms;
-    pacer.Drawn();
-    now += 10ms;
-    EXPECT_FALSE(pacer.Due(16ms));
-    now += 6ms;
-    EXPECT_TRUE(pacer.Due(16ms));
 }
