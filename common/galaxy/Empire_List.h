@@ -51,9 +51,8 @@ public:
     uint16_t Alliance_Number = 0;
     uint16_t Design_ID_1 = 0;
     uint16_t Design_ID_2 = 0;
-    // The empire's own abilities and, when it has a race, its race's.
+    // The empire's own abilities; its race's are the race record's (Get_Race).
     std::unique_ptr<TAbilities_Inherent> Abilities;
-    std::unique_ptr<TAbilities_Inherent> Race_Abilities;
     TVehicle_Design_List Designs;
     TEmpire_Research Research;
     TDesign_Statistics Design_Statistics;

@@ -9,6 +9,7 @@
 #include "File_System.h"
 #include "Io.h"
 #include "Path_Settings.h"
+#include "Race.h"
 #include "Random_Generator.h"
 #include "SolarSystem.h"
 #include "SpaceLst.h"
@@ -133,8 +134,8 @@ void TSystem_List::Collect_Empire_Results() {
         const int32_t First = Galaxy_Results.Count + 1;
         if (Empire->Abilities)
             Empire->Abilities->Collect_Galaxy_Results(0, Number, 0, 0, Galaxy_Results);
-        if (Empire->Race_Abilities)
-            Empire->Race_Abilities->Collect_Galaxy_Results(0, Number, 0, 0, Galaxy_Results);
+        if (const TRace* Race = Empire->Get_Race(); Race && Race->Abilities)
+            Race->Abilities->Collect_Galaxy_Results(0, Number, 0, 0, Galaxy_Results);
         Count_Results_From(First);
     }
 }

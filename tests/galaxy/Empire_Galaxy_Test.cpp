@@ -4,8 +4,10 @@
 
 #include "Abilities_Formula_World.h"
 #include "Abilities_Global.h"
+#include "Abilities_Inherent.h"
 #include "Alliance_List.h"
 #include "Datafile_Formula_Functions.h"
+#include "Datafile_Formula_List.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_Main_Strings.h"
 #include "Datafile_TechArea.h"
@@ -15,6 +17,8 @@
 #include "Galaxy_Formula_World.h"
 #include "Galaxy_Test_World.h"
 #include "Global.h"
+#include "Race.h"
+#include "RaceList.h"
 #include "SolarSystem.h"
 #include "SolarSystemList.h"
 #include "SpaceLst.h"
@@ -22,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -300,3 +305,40 @@ TEST_F(Empire_Galaxy_Test, Built_Ins_Ask_Empires_Research_And_Politics) {
 }
 
 } // namespace
+
+TEST_F(Empire_Galaxy_Test, Galaxy_Results_Hold_Each_Empires_And_Its_Races_Abilities) {
+    Formula_List = std::make_unique<TFormula_List>();
+    Main_Race_List = std::make_unique<TRace_List>();
+    auto Race = std::make_unique<TRace>();
+    Race->ID = 7;
+    Race->Abilities = std::make_unique<TAbilities_Inherent>(Race.get(), Owner_Kind_Race);
+    Give_Ability(*Race->Abilities, 18, "4");
+    Main_Race_List->Add(std::move(Race));
+    Empire(1).Race_ID = 7;
+    Empire(2).Abilities = std::make_unique<TAbilities_Inherent>(&Empire(2), Owner_Kind_Empire);
+    Give_Ability(*Empire(2).Abilities, 18, "10");
+    for (TAbilities_Inherent* Holder : {Main_Race_List->Get_Race_By_ID(7)->Abilities.get(),
+                                        Empire(2).Abilities.get()})
+        Holder->Ability(1).Scope = 15; // the whole galaxy
+
+    System_List->Remove_System_Results(1);
+    const TAbilities_Result_List_Rec& Results = System_List->Get_Galaxy_Results();
+    ASSERT_EQ(Results.Count, 2);
+    struct TCase {
+        uint16_t Empire;
+        float Value;
+    };
+    for (const TCase& c : {TCase{1, 4}, TCase{2, 10}}) {
+        const auto& Items = Results.Items;
+        const auto Found = std::find_if(Items.begin() + 1, Items.begin() + 3,
+                                        [&](const auto& R) { return R.Empire == c.Empire; });
+        ASSERT_NE(Found, Items.begin() + 3) << c.Empire;
+        EXPECT_EQ(Found->Values[0], c.Value) << c.Empire;
+    }
+    // Recollected, not added again.
+    System_List->Remove_System_Results(1);
+    EXPECT_EQ(System_List->Get_Galaxy_Results().Count, 2);
+
+    Main_Race_List.reset();
+    Formula_List.reset();
+}
