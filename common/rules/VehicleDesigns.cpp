@@ -7,7 +7,9 @@
 
 TVehicle_Design::TVehicle_Design()
     : Abilities(std::make_unique<TAbilities_Inherent>(this, Owner_Kind_Vehicle_Design)),
-      Extra_Abilities(std::make_unique<TAbilities_Inherent>(this, Owner_Kind_Vehicle_Design)) {}
+      Extra_Abilities(std::make_unique<TAbilities_Inherent>(this, Owner_Kind_Vehicle_Design)) {
+    Statistics.Vehicle = this;
+}
 
 void TVehicle_Design::Set_Slot_Value(int32_t Slot, int32_t New_Value) {
     int32_t& stored = Slot_Values[static_cast<size_t>(Range_Check(Slot, 1, Design_Slot_Count))];

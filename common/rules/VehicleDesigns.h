@@ -8,6 +8,7 @@
 #include "Abilities_Inherent.h"
 #include "Global.h"
 #include "VehicleDesignComponentList.h"
+#include "Vehicle_Statistics.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@ class TVehicle_Size;
 
 constexpr int Design_Slot_Count = 24;
 
-class TVehicle_Design : public TAbility_Holder_Object {
+class TVehicle_Design : public TAbility_Holder_Object, public TStatistics_Vehicle {
 public:
     TVehicle_Design();
     TVehicle_Design(const TVehicle_Design&) = delete;
@@ -47,9 +48,17 @@ public:
     std::array<int32_t, Design_Slot_Count + 1> Slot_Values{}; // 1..24
     bool Changed = false;
     std::array<float, 2> Pair_Values{}; // values 1, 2
+    // Units of the design destroyed, captured and their damage dealt; losses
+    // also count in the design statistics of the design's empire.
+    TVehicle_Statistics Statistics;
 
     TAbilities_Base* Get_Ability_Holder() const override { return Abilities.get(); }
     uint16_t Get_Ability_Empire() const override { return Empire_ID; }
+    uint16_t Get_Statistics_Empire() const override { return Empire_ID; }
+    // An id beyond a word has no place in the design statistics: none.
+    uint16_t Get_Statistics_Design_ID() const override {
+        return ID >= 1 && ID <= UINT16_MAX ? static_cast<uint16_t>(ID) : 0;
+    }
 
     TAbilities_Inherent* Get_Abilities() const { return Abilities.get(); }
     TAbilities_Inherent* Get_Extra_Abilities() const { return Extra_Abilities.get(); }

@@ -7,6 +7,7 @@
 #include "Errors.h"
 #include "Find_Object_By_ID.h"
 #include "Game_Setup.h"
+#include "VehicleDesigns.h"
 #include "Vehicle_Statistics.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,21 @@ TEST(Empire, Design_And_Vehicle_Statistics) {
     EXPECT_EQ(S.Get_Lost(3), 3);
     EXPECT_EQ(S.Get_Built(4), 0);
     EXPECT_EQ(V.Destroyed, 5);
+
+    // A design carries its own statistics, counted for its empire and id; an
+    // id beyond a word has no entry in the empire's statistics.
+    struct TCase {
+        int32_t ID;
+        int32_t Lost_3;
+    };
+    for (const TCase& c : {TCase{3, 5}, TCase{65536 + 3, 5}}) {
+        TVehicle_Design Own;
+        Own.Empire_ID = 2;
+        Own.ID = c.ID;
+        Own.Statistics.Add_Destroyed(2);
+        EXPECT_EQ(Own.Statistics.Destroyed, 2) << c.ID;
+        EXPECT_EQ(S.Get_Lost(3), c.Lost_3) << c.ID;
+    }
     Main_Empire_List.reset();
 }
 
