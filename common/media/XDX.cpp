@@ -172,6 +172,8 @@ void TXDirectX::Start(const TDisplay_Platform& Platform, const TDisplay_Mode& Mo
         EnumTextureFormats(*D3DDevice);
         Stage = Stage_Texture_Formats;
     }
+    DirectInputObject = Platform.Input;
+    Stage = Stage_Input;
     Stage = Stage_Started;
     if (Owner != nullptr) {
         const size_t count = Owner->ComponentCount();

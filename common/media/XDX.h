@@ -4,6 +4,7 @@
 // surface made from an image file is kept once and found again by name.
 
 #include "Display_Window.h"
+#include "Input_Device.h"
 #include "Surface_Device.h"
 #include "Texture_Device.h"
 #include "XDX_Component.h"
@@ -39,6 +40,8 @@ struct TDisplay_Platform {
     std::vector<std::shared_ptr<TTexture_Device>> Texture_Devices;
     // Null without a display.
     std::shared_ptr<TDisplay_Window> Window;
+    // Keyboard and mouse (fed by the window's events); null: no input devices.
+    std::shared_ptr<TInput_System> Input;
 };
 
 struct TDisplay_Mode {
@@ -63,6 +66,7 @@ enum : uint8_t {
     Stage_3D_Devices = 13,
     Stage_3D_Device = 15,
     Stage_Texture_Formats = 16,
+    Stage_Input = 17,
     Stage_Started = 22,
 };
 
@@ -134,6 +138,7 @@ public:
     bool HardwareDevice = false;
     std::shared_ptr<TSurface_Device> DirectDrawObject;
     std::shared_ptr<TTexture_Device> D3DDevice;
+    std::shared_ptr<TInput_System> DirectInputObject;
     int32_t ScreenWidth = 0, ScreenHeight = 0;
     TXDirectDrawBasicSurface* Canvas = nullptr;
 

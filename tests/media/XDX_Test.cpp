@@ -35,7 +35,7 @@ struct TManager_Fixture {
         Device = std::make_shared<TMemory_Surface_Device>(settings);
         Texture = std::make_shared<TSoftware_Texture_Device>(Device->Shared_Faults());
         Texture->Desc.Triangle_Texture_Caps = Texture_Caps;
-        Platform = {Device, {Texture}, Window};
+        Platform = {Device, {Texture}, Window, nullptr};
         std::vector<uint32_t> pixels(100 * 60, Make_Color(10, 200, 30));
         Register_Resource("IMAGE", "Hull", BMP_Bytes(100, 60, {}, pixels));
         Register_Resource("IMAGE", "Dot", TGA_Bytes(2, 1, 1, 32, true, TGA_Pixel(250, 0, 0, 100)));

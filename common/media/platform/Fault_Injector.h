@@ -30,6 +30,8 @@ enum class TDevice_Call : uint8_t {
     Set_Display_Mode,
     Restore_Display_Mode,
     Enum_Texture_Formats,
+    Set_Light,
+    Light_Enable,
     Count
 };
 

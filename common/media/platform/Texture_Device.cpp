@@ -20,3 +20,23 @@ TDevice_Result TSoftware_Texture_Device::Enum_Texture_Formats(
         if (!Each(f)) break;
     return Device_Ok;
 }
+
+TDevice_Result TSoftware_Texture_Device::Set_Light(uint32_t Index, const TDevice_Light& Light) {
+    if (const TDevice_Result r = Faults->Check(TDevice_Call::Set_Light); r != Device_Ok) return r;
+    if (Light.Type == TDevice_Light_Type::Invalid || Light.Type > TDevice_Light_Type::Directional)
+        return Device_Invalid_Params;
+    Lights[Index].Light = Light;
+    return Device_Ok;
+}
+
+TDevice_Result TSoftware_Texture_Device::Light_Enable(uint32_t Index, bool Enable) {
+    if (const TDevice_Result r = Faults->Check(TDevice_Call::Light_Enable); r != Device_Ok) return r;
+    const auto [slot, made] = Lights.try_emplace(Index);
+    if (made) {
+        slot->second.Light.Type = TDevice_Light_Type::Directional;
+        slot->second.Light.Diffuse = {1, 1, 1, 0};
+        slot->second.Light.Direction[2] = 1;
+    }
+    slot->second.Enabled = Enable;
+    return Device_Ok;
+}

@@ -1,9 +1,29 @@
 #include "Qt_Screen_Window.h"
 
+#include "Qt_Key_Codes.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+// Buttons in the order of the mouse state: left, right, middle, fourth.
+int Button_Number(Qt::MouseButton Button) {
+    switch (Button) {
+    case Qt::LeftButton: return 0;
+    case Qt::RightButton: return 1;
+    case Qt::MiddleButton: return 2;
+    case Qt::BackButton: return 3;
+    default: return -1;
+    }
+}
+} // namespace
 
 TQt_Screen_Window::TQt_Screen_Window(QWidget* Parent) : QWidget(Parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QStringLiteral("Starhold"));
 }
 
@@ -39,4 +59,32 @@ void TQt_Screen_Window::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     if (!Screen_Image.isNull()) painter.drawImage(0, 0, Screen_Image);
+}
+
+void TQt_Screen_Window::keyPressEvent(QKeyEvent* Event) {
+    if (!Event->isAutoRepeat()) Input->Key_Event(Scan_Code_Of_Key(Event->key(), Event->modifiers()), true);
+}
+
+void TQt_Screen_Window::keyReleaseEvent(QKeyEvent* Event) {
+    if (!Event->isAutoRepeat()) Input->Key_Event(Scan_Code_Of_Key(Event->key(), Event->modifiers()), false);
+}
+
+void TQt_Screen_Window::mouseMoveEvent(QMouseEvent* Event) {
+    const QPoint p = Event->position().toPoint();
+    Input->Mouse_Move(p.x(), p.y());
+}
+
+void TQt_Screen_Window::mousePressEvent(QMouseEvent* Event) {
+    if (const int b = Button_Number(Event->button()); b >= 0) Input->Mouse_Button(static_cast<uint8_t>(b), true);
+}
+
+void TQt_Screen_Window::mouseReleaseEvent(QMouseEvent* Event) {
+    if (const int b = Button_Number(Event->button()); b >= 0) Input->Mouse_Button(static_cast<uint8_t>(b), false);
+}
+
+void TQt_Screen_Window::wheelEvent(QWheelEvent* Event) { Input->Mouse_Wheel(Event->angleDelta().y()); }
+
+void TQt_Screen_Window::focusOutEvent(QFocusEvent* Event) {
+    Input->Focus_Lost();
+    QWidget::focusOutEvent(Event);
 }

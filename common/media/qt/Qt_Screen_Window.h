@@ -1,13 +1,17 @@
 #pragma once
 // The game's screen: a window that shows the primary surface 1:1 and
-// repaints after every change to it, and that the DirectX manager resizes,
-// switches to full screen and back.
+// repaints after every change to it, that the DirectX manager resizes,
+// switches to full screen and back, and whose key and mouse events feed the
+// game's keyboard and mouse.
 
 #include "Display_Window.h"
 #include "Screen_Presenter.h"
+#include "Window_Input_System.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <memory>
 
 class TQt_Screen_Window : public QWidget, public TScreen_Presenter, public TDisplay_Window {
 public:
@@ -21,10 +25,20 @@ public:
 
     // What the window shows now.
     const QImage& Shown() const { return Screen_Image; }
+    // The input system its events feed: the manager's DirectInputObject.
+    const std::shared_ptr<TWindow_Input_System>& Input_System() const { return Input; }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     QImage Screen_Image;
+    std::shared_ptr<TWindow_Input_System> Input = std::make_shared<TWindow_Input_System>();
 };
