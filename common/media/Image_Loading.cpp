@@ -8,33 +8,10 @@
 #include "Surface_Pixels.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace {
 // Picture files larger than this are not the game's pictures.
-constexpr std::streamoff Max_Image_File = std::streamoff{64} << 20;
-
-std::string Without_Extension(const std::string& Name) {
-    const size_t dot = Name.rfind('.');
-    return dot == std::string::npos ? Name : Name.substr(0, dot);
-}
-
-bool Read_Bytes(const std::string& Name, bool From_Resource, std::string& Bytes) {
-    if (From_Resource) {
-        const std::string* block = Find_Resource("IMAGE", Without_Extension(Name));
-        if (block == nullptr) return false;
-        Bytes = *block;
-        return true;
-    }
-    std::ifstream in(Resolve_Path(Name), std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > Max_Image_File) return false;
-    in.seekg(0);
-    Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
+constexpr size_t Max_Image_File = size_t{64} << 20;
 
 class TSurface_Lock {
 public:
@@ -128,7 +105,7 @@ bool Load_Image(const std::string& Name, bool From_Resource, std::unique_ptr<TLo
     const std::string extension = Get_File_Extension(Name);
     if (extension != "bmp" && extension != "jpg" && extension != "jpeg" && extension != "tga") return false;
     std::string bytes;
-    if (!Read_Bytes(Name, From_Resource, bytes)) return false;
+    if (!Read_Resource_Or_File("IMAGE", Name, From_Resource, Max_Image_File, bytes)) return false;
     if (extension == "tga") return Decode_TGA(bytes, TGA);
     auto loaded = std::make_unique<TLoaded_Bitmap>();
     if (extension == "bmp") {

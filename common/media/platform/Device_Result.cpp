@@ -1,5 +1,8 @@
 #include "Device_Result.h"
 
+#include "Input_Device.h"
+#include "X_File_Reader.h"
+
 #include <cstdio>
 
 namespace {
@@ -24,6 +27,15 @@ constexpr TResult_Text Texts[] = {
     {Device_Surface_Lost, "Device_Surface_Lost", "The surface memory is gone and must be restored."},
     {Device_No_Palette, "Device_No_Palette", "The surface has no palette attached."},
     {Device_Still_Drawing, "Device_Still_Drawing", "The previous blit operation is still in progress."},
+    {Input_Not_Acquired, "Input_Not_Acquired", "The input device has not been acquired."},
+    {Input_Device_Not_Attached, "Input_Device_Not_Attached", "No input device of that kind is attached."},
+    {X_File_Bad_File_Type, "X_File_Bad_File_Type", "The file is not a model in the X-file format."},
+    {X_File_Not_Text, "X_File_Not_Text",
+     "The model is a binary or compressed X file; only text X files are read."},
+    {X_File_Bad_Syntax, "X_File_Bad_Syntax", "The X file is damaged: its text is not a valid X file."},
+    {X_File_Bad_Data, "X_File_Bad_Data", "The X file is damaged: its data does not hold what its counts say."},
+    {X_File_Too_Large, "X_File_Too_Large", "The X file is too large for a model."},
+    {X_File_No_More_Objects, "X_File_No_More_Objects", "There are no more objects in the X file."},
 };
 
 const TResult_Text* Find(TDevice_Result Result) {
