@@ -32,6 +32,21 @@ TD3D_Vector Normalize(const TD3D_Vector& V) {
 
 TD3D_Color_Value Color(float R, float G, float B, float A) { return {R, G, B, A}; }
 
+// The document being walked, for the references of material lists; cleared
+// on every way out of the load.
+class TDocument_In_Use {
+public:
+    TDocument_In_Use(const TX_File_Document*& Slot, const TX_File_Document& Document) : Slot(Slot) {
+        Slot = &Document;
+    }
+    ~TDocument_In_Use() { Slot = nullptr; }
+    TDocument_In_Use(const TDocument_In_Use&) = delete;
+    TDocument_In_Use& operator=(const TDocument_In_Use&) = delete;
+
+private:
+    const TX_File_Document*& Slot;
+};
+
 uint32_t Face_At(const std::vector<uint32_t>& Faces, size_t Position) {
     if (Position >= Faces.size()) throw ERange_Error();
     return Faces[Position];
@@ -232,7 +247,7 @@ TDevice_Result TXDirect3DxFile::LoadXFile(const std::string& Path, bool Is_Resou
     }
     TX_File_Document document;
     if (const TDevice_Result r = Read_X_File(bytes, document, Load_Error); Device_Failed(r)) return r;
-    Document = &document;
+    const TDocument_In_Use in_use(Document, document);
     auto root = std::make_unique<TCD3DFileObject>(DX, "D3DFile_Root");
     TDevice_Result result = Device_Ok;
     for (const auto& object : document.Objects) {
@@ -242,7 +257,6 @@ TDevice_Result TXDirect3DxFile::LoadXFile(const std::string& Path, bool Is_Resou
             result = ParseMesh(*object, *root);
         if (Device_Failed(result)) break;
     }
-    Document = nullptr;
     if (Device_Failed(result)) return result;
     Root = std::move(root);
     return Device_Ok;
