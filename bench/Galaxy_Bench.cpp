@@ -230,9 +230,11 @@ void Recalculate_With_Empires(benchmark::State& State) {
     Game_Settings.reset();
     Empire_Count = 0;
 }
+// Up to 8,000 systems: below that the galaxy still fits the caches, and the
+// fit mistakes their running out for growth of the work.
 BENCHMARK(Recalculate_With_Empires)
     ->RangeMultiplier(2)
-    ->Range(250, 2000)
+    ->Range(250, 8000)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
 

@@ -23,6 +23,11 @@ TEST(Lists_LongIntList, Add_List_Appends_In_Order_Also_To_Itself) {
     EXPECT_EQ(list.Count(), 5);
     list.Add_List(list);
     EXPECT_EQ(list, Make_List<TLongintList>({1, 2, 3, 4, 5, 1, 2, 3, 4, 5}));
+    // Also when the room is already there.
+    TLongintList roomy = Make_List<TLongintList>({6, 7});
+    roomy.Set_Capacity(100);
+    roomy.Add_List(roomy);
+    EXPECT_EQ(roomy, Make_List<TLongintList>({6, 7, 6, 7}));
 }
 
 TEST(Lists_LongIntList, Add_List_Past_The_Limit_Raises_And_Keeps_The_List) {
