@@ -105,21 +105,27 @@ void TFrm_Map::btn_loadClick() {
 void TFrm_Map::Compile_Map(const std::string& Map_File, TString_List& Messages) {
     Saved = false;
     if (!Load_Map_File(Map_File)) return;
-    System_List->Set_Number_Of_Systems(Map_System_Count);
+    const int32_t systems = Map_System_Count;
+    System_List->Set_Number_Of_Systems(systems);
     Systems_By_Name.clear();
     for (int32_t i = 1; i <= Map_System_Count; ++i)
         Systems_By_Name[Upper_Case_Text(Map_Systems[static_cast<size_t>(i)]->Name)] = i;
     Names_Indexed = true;
     {
-        // The index holds for this building only, also when it raises.
+        // The index holds for this building only, also when it raises; so do
+        // the map's records, which the building uses up.
         const auto forget = [this](void*) {
             Names_Indexed = false;
             Systems_By_Name.clear();
+            Free_Map_Systems();
         };
         const std::unique_ptr<void, decltype(forget)> index_scope(this, forget);
         if (!Command_Line_Run) Refresh_Preview();
-        for (int32_t i = 1; i <= Map_System_Count; ++i) {
+        for (int32_t i = 1; i <= systems; ++i) {
             Build_System(i, Messages);
+            // A built system's record is never read again: freed now, the
+            // galaxy grows into its memory instead of beside the whole map.
+            Map_Systems[static_cast<size_t>(i)].reset();
             if (!Command_Line_Run) {
                 Refresh_Preview_System(i);
                 Map_Compiler_Face().Preview_Grown(Preview, i);
@@ -127,7 +133,7 @@ void TFrm_Map::Compile_Map(const std::string& Map_File, TString_List& Messages) 
         }
     }
     // The last picture is the whole galaxy, whatever the face left undrawn.
-    if (!Command_Line_Run && Map_System_Count > 0) {
+    if (!Command_Line_Run && systems > 0) {
         Refresh_Preview();
         Map_Compiler_Face().Repaint_Preview(Preview);
     }

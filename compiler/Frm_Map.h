@@ -40,7 +40,8 @@ public:
     // One compile of Map_File with the game data loaded: reads it, builds the
     // galaxy, and either shows the map errors (nothing written) or writes the
     // compiled map beside the program and reports the result, to the status
-    // line or, in a command-line run, as a line of Messages.
+    // line or, in a command-line run, as a line of Messages. The map's
+    // records are used up: Map_Systems is empty afterwards.
     void Compile_Map(const std::string& Map_File, TString_List& Messages);
     void Build_System(int32_t I, TString_List& Messages);
     void Build_Space_Object(int32_t I, const TMap_Space_Object& Map_Object,

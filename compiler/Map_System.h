@@ -1,7 +1,8 @@
 #pragma once
 // The records of a map file as read, before the compile builds the galaxy
 // from them: one TMap_System per record with its TMap_Space_Object's. The
-// records of the last map read stay in Map_Systems until freed.
+// records of the last map read stay in Map_Systems until freed; a compile
+// frees each one as soon as its system is built.
 
 #include "Text_Helpers.h"
 
