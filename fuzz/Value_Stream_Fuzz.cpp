@@ -1,15 +1,17 @@
 // The saved-value stream's reading side over any bytes: the typed reads, the
 // start of a scrambled read, the ability block, a cargo list, the movement
-// log and each space object's Load. Every read either gives a value or raises one of the system's own
+// log, a construction queue, a colony, an orders list and each space
+// object's Load. Every read either gives a value or raises one of the system's own
 // errors. A second half checks that values written are read back the same,
 // scrambled or not.
 //
 // Input: byte 0 chooses the scrambler, the stream version and what is read;
-// byte 1 is the number of typed reads (for the block reads, byte 1 modulo 3
-// chooses the ability block, a cargo list or the movement log); then the
-// read kinds; then the stream.
+// byte 1 is the number of typed reads (for the block reads, byte 1 modulo 6
+// chooses the ability block, a cargo list, the movement log, a construction
+// queue, a colony or an orders list); then the read kinds; then the stream.
 #include "Abilities_Inherent.h"
 #include "Cargo_Item_List.h"
+#include "Construction_Queue.h"
 #include "Encrypt.h"
 #include "Errors.h"
 #include "Fuzz_Game_Data.h"
@@ -19,6 +21,8 @@
 #include "Lists_LongIntList.h"
 #include "Lists_WordList.h"
 #include "Movement_Log.h"
+#include "Orders_List.h"
+#include "Planet_Owner.h"
 #include "SpaceObject_Asteroids.h"
 #include "SpaceObject_Planet.h"
 #include "SpaceObject_Star.h"
@@ -184,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             for (size_t k = 0; k < reads; ++k) Read_Typed(r, kinds[k]);
             break;
         case 1:
-            switch (Data[1] % 3) {
+            switch (Data[1] % 6) {
             case 0: {
                 TAbilities_Inherent abilities(nullptr, 19);
                 abilities.Load(r);
@@ -195,9 +199,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
                 cargo.Load(r);
                 break;
             }
-            default: {
+            case 2: {
                 TMovement_Log log;
                 log.Load(r);
+                break;
+            }
+            case 3: {
+                TConstruction_Queue queue;
+                queue.Load(r);
+                break;
+            }
+            case 4: {
+                TPlanet planet;
+                TPlanet_Owner colony(&planet);
+                colony.Load(r, mode & 0x80);
+                break;
+            }
+            default: {
+                TOrders_List orders;
+                orders.Load(r);
                 break;
             }
             }

@@ -1,9 +1,10 @@
 #include "Galaxy_Formula_World.h"
 
 #include "Abilities_Base.h"
-#include "Checked_Math.h"
 #include "Abilities_Const.h"
 #include "Cargo_Item_List.h"
+#include "Checked_Math.h"
+#include "Construction_Queue.h"
 #include "Empire_List.h"
 #include "SolarSystem.h"
 #include "SolarSystemList.h"
@@ -101,24 +102,45 @@ int32_t TGalaxy_Formula_World::Count_Colonies(int32_t Empire, bool Others) const
     return N;
 }
 
-bool TGalaxy_Formula_World::Has_Non_Native_Population(const TFormula_Object_Pointers& Slots) const {
-    const TSpace_Object* Object = Slots.Get<TSpace_Object>(19);
-    return Object && Object->Has_Non_Native_Population();
-}
-
 int32_t TGalaxy_Formula_World::Count_Facilities(const TFormula_Object_Pointers& Slots,
                                                 TFormula_Facility_Place Place, bool By_Ability,
                                                 const std::string& Text) const {
-    if (Place != TFormula_Facility_Place::Cargo_Of_Object)
-        return TRules_Formula_World::Count_Facilities(Slots, Place, By_Ability, Text);
     const TSpace_Object* Object = Slots.Get<TSpace_Object>(19);
-    const TCargo_Item_List* Cargo = Object ? Object->Get_Cargo_List() : nullptr;
-    if (!Cargo) return 0;
-    if (!By_Ability) return Cargo->Count_Facilities_Named(Text);
+    const TSystem* System = Slots.Get<TSystem>(Owner_Kind_Star_System);
     const TEmpire* Empire = Slots.Get<TEmpire>(Owner_Kind_Empire);
-    const uint16_t Type = Get_Ability_Type_By_Name(Text);
-    if (!Empire || Type == 0) return 0;
-    return Cargo->Count_Facilities_With_Ability(Empire->Number, Type);
+    const uint16_t Type = By_Ability ? Get_Ability_Type_By_Name(Text) : 0;
+    // Counting by ability needs the empire the abilities are asked for and
+    // a type the text names.
+    if (By_Ability && (!Empire || Type == 0)) return 0;
+    const uint16_t Empire_Number = Empire ? Empire->Number : 0;
+    switch (Place) {
+    case TFormula_Facility_Place::Cargo_Of_Object: {
+        const TCargo_Item_List* Cargo = Object ? Object->Get_Cargo_List() : nullptr;
+        if (!Cargo) return 0;
+        return By_Ability ? Cargo->Count_Facilities_With_Ability(Empire_Number, Type)
+                          : Cargo->Count_Facilities_Named(Text);
+    }
+    case TFormula_Facility_Place::Queue_Of_Object: {
+        const TConstruction_Queue* Queue = Object ? Object->Get_Construction_Queue() : nullptr;
+        if (!Queue) return 0;
+        return By_Ability ? Queue->Count_Facilities_With_Ability(Type, Empire_Number)
+                          : Queue->Count_Facilities_Named(Text);
+    }
+    case TFormula_Facility_Place::System:
+        if (!System || !Empire) return 0;
+        return By_Ability ? System->Count_Facilities_With_Ability(Empire_Number, Type)
+                          : System->Count_Facilities_Named(Empire_Number, Text);
+    case TFormula_Facility_Place::Queue_In_System:
+        if (!System || !Empire) return 0;
+        return By_Ability ? System->Count_Queued_Facilities_With_Ability(Empire_Number, Type)
+                          : System->Count_Queued_Facilities_Named(Empire_Number, Text);
+    }
+    return 0;
+}
+
+bool TGalaxy_Formula_World::Has_Non_Native_Population(const TFormula_Object_Pointers& Slots) const {
+    const TSpace_Object* Object = Slots.Get<TSpace_Object>(19);
+    return Object && Object->Has_Non_Native_Population();
 }
 
 void Install_Galaxy_Formula_World() { Set_Formula_World(std::make_unique<TGalaxy_Formula_World>()); }

@@ -24,12 +24,13 @@ public:
     int32_t Systems_With_Colony_Of(int32_t Empire) const override;
     // Colonised objects of Empire, or (Others) of any other owner.
     int32_t Count_Colonies(int32_t Empire, bool Others) const override;
-    // Asks the space object in slot 19.
-    bool Has_Non_Native_Population(const TFormula_Object_Pointers& Slots) const override;
-    // The cargo of the slot-19 object: facilities with the ability type
-    // named Text for the slot-21 empire, or named Text.
+    // Facilities of the slot-19 object's cargo or queue, or of the slot-14
+    // system's objects of the slot-21 empire; by ability type only for a
+    // type that Text names.
     int32_t Count_Facilities(const TFormula_Object_Pointers& Slots, TFormula_Facility_Place Place,
                              bool By_Ability, const std::string& Text) const override;
+    // Asks the space object in slot 19.
+    bool Has_Non_Native_Population(const TFormula_Object_Pointers& Slots) const override;
 };
 
 // Installs a TGalaxy_Formula_World as the program's one world.

@@ -88,6 +88,15 @@ public:
     void Collect_Colony_IDs(uint16_t Empire, TLongintList& List) const;
     void Collect_Range_Sources(uint16_t Empire, TLongintList& List) const;
     void Collect_Queue_Objects(uint16_t Empire, TLongintList& List) const;
+    // Colonies with their second flag set: of Empire (Mode 0), or of any
+    // other owner but nobody (Mode 1).
+    int32_t Count_Colonies(uint16_t Empire, uint8_t Mode) const;
+    // Sums over the objects of Empire: facilities in their cargo, and
+    // facilities in their construction queues.
+    int32_t Count_Facilities_With_Ability(uint16_t Empire, uint16_t Ability_Type) const;
+    int32_t Count_Facilities_Named(uint16_t Empire, const std::string& Name) const;
+    int32_t Count_Queued_Facilities_With_Ability(uint16_t Empire, uint16_t Ability_Type) const;
+    int32_t Count_Queued_Facilities_Named(uint16_t Empire, const std::string& Name) const;
     uint8_t Get_Empire_Flag(int32_t Empire) const;
     uint8_t Get_Pair_Byte(int32_t E1, int32_t E2) const;
     // Row[k - 1] for k in 1..covered empires; empire 0 merges every row.
@@ -144,6 +153,7 @@ private:
     int32_t Object_Count = 0;
     int32_t Object_Capacity = 50;
     std::vector<TSpace_Object*> Objects; // [0..capacity], not owned
+    template <typename TCount> int32_t Sum_Over_Objects_Of(uint16_t Empire, TCount Count) const;
     int32_t Link_Count = 0;
     int32_t Link_Capacity = 5;
     std::vector<int32_t> Link_Object_IDs, Link_Destinations, Link_Sectors; // [0..capacity]

@@ -41,6 +41,13 @@ TSystem_List::~TSystem_List() = default;
 
 void TSystem_List::Clear() { Systems.clear(); }
 
+int32_t TSystem_List::Count_Colonies(uint16_t Empire, uint8_t Mode) const {
+    int32_t N = 0;
+    for (const auto& System : Systems)
+        if (System) N = Checked_Add(N, System->Count_Colonies(Empire, Mode));
+    return N;
+}
+
 TSystem* TSystem_List::Get_System(int32_t Number) const {
     if (Number < 1 || Number > Count()) return nullptr;
     return Systems[static_cast<size_t>(Number - 1)].get();

@@ -37,6 +37,8 @@ public:
     void Clear();
     // Nil outside 1..Count.
     TSystem* Get_System(int32_t Number) const;
+    // TSystem::Count_Colonies summed over the systems.
+    int32_t Count_Colonies(uint16_t Empire, uint8_t Mode) const;
     // Makes N new systems numbered 1..N and names them; answers
     // Assign_System_Names.
     bool Set_Number_Of_Systems(int32_t N);

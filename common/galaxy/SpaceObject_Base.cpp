@@ -3,12 +3,14 @@
 #include "Abilities_Inherent.h"
 #include "Alliance_List.h"
 #include "Checked_Math.h"
+#include "Construction_Queue.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_StellarObjTypes.h"
 #include "Empire_List.h"
 #include "Abilities_Galactic.h"
 #include "Io.h"
 #include "Movement_Log.h"
+#include "Orders_List.h"
 #include "SolarSystem.h"
 #include "SolarSystemList.h"
 #include "SpaceLst.h"
@@ -241,9 +243,12 @@ void TSpace_Object::Apply_Transfer(uint16_t New_Empire) {
     Set_Colony_Empire(New_Empire);
     Reset_Owner_State(0, 0, 1, 1, 1);
     Adjust_Stored_Value(-10000000, 0);
-    // Orders, queues, cargo and unit designs are held only by the colony
-    // records of the game side; no object of the galaxy model answers one.
-    const TEmpire* Empire = Main_Empire_List ? Main_Empire_List->Get_Empire(New_Empire) : nullptr;
+    if (TOrders_List* Orders = Get_Orders()) Orders->Free_Orders();
+    TEmpire* Empire = Main_Empire_List ? Main_Empire_List->Get_Empire(New_Empire) : nullptr;
+    if (TConstruction_Queue* Queue = Get_Construction_Queue()) {
+        Queue->Clear();
+        if (Empire) Empire->Queue_Holders.Rebuild_Queue_Holder_List();
+    }
     if (Empire && Empire->Options.Colony_Flag_On_Capture) Set_Colony_Flag(1);
     TSystem* System = System_List ? System_List->Get_System(System_Number) : nullptr;
     if (System) {

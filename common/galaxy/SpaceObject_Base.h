@@ -6,8 +6,8 @@
 // fixed value here (Space_Object_Operations.inc) and only the kinds for which
 // a question means something override it.
 //
-// Not done yet: the steps of Transfer_To_Empire that work on orders, queues,
-// cargo and designs (no kind holds any before the colony records exist).
+// Not done yet: the steps of Transfer_To_Empire that work on cargo and unit
+// designs.
 
 #include "Abilities_Base.h"
 #include "Global.h"
@@ -21,6 +21,7 @@
 
 class TAbilities_Inherent;
 class TCargo_Item_List;
+struct TCargo_Damage_Context;
 class TConstruction_Queue;
 class TEmpire;
 class TObject_Snapshot;

@@ -17,6 +17,7 @@
 #include "Lists_WordList.h"
 #include "Movement_Log.h"
 #include "Planet_Owner.h"
+#include "Planet_Owner_Abilities.h"
 #include "SolarSystemList.h"
 #include "Vehicle_Unit_Types.h"
 
@@ -55,7 +56,7 @@ std::string TPlanet::Get_Type_Text() const {
 }
 
 TAbilities_Base* TPlanet::Get_Active_Abilities() const {
-    // The colony's own ability holder takes over once colonies carry one.
+    if (Colony) return &Colony->Get_Abilities();
     return TStellar_Space_Object::Get_Active_Abilities();
 }
 
@@ -75,7 +76,7 @@ void TPlanet::Assign(const TSpace_Object& Source, int32_t New_ID, int32_t Flag) 
     Detail_Word = Planet->Detail_Word;
     Values = Planet->Values;
     if (Planet->Colony) {
-        if (!Colony) Colony = std::make_unique<TPlanet_Owner>();
+        if (!Colony) Colony = std::make_unique<TPlanet_Owner>(this);
         Colony->Assign(*Planet->Colony);
         Colony->Update();
     }
@@ -116,7 +117,6 @@ bool TPlanet::Save(TValue_Writer& Writer, bool Map_Only, bool Player_Only) const
 
 bool TPlanet::Load(TValue_Reader& Reader, bool Player_Only) {
     try {
-        bool Result = true;
         if (!Player_Only) {
             TSpace_Object::Load(Reader, Player_Only);
             Stellar_Type = Read_Word(Reader);
@@ -130,12 +130,23 @@ bool TPlanet::Load(TValue_Reader& Reader, bool Player_Only) {
             Detail_Word = Read_Word(Reader);
         }
         if (Read_Boolean(Reader)) {
-            if (!Player_Only || !Colony) Colony = std::make_unique<TPlanet_Owner>();
-            Result = Colony->Load(Reader, Player_Only);
+            // Read into a colony of its own: a damaged record leaves no
+            // half-read colony on the planet. A player-only record updates
+            // the colony the planet has.
+            auto Loaded = std::make_unique<TPlanet_Owner>(this);
+            if (Player_Only && Colony) Loaded->Assign(*Colony);
+            if (!Loaded->Load(Reader, Player_Only)) return false;
+            Colony = std::move(Loaded);
+        } else if (!Player_Only) {
+            Colony.reset();
         }
         if (!Player_Only) Own_Abilities->Load(Reader);
-        Remembered_Keys.reset();
-        Remembered_Values.reset();
+        // A player-only record never carries the word map: the planet keeps
+        // what it remembers.
+        if (!Player_Only) {
+            Remembered_Keys.reset();
+            Remembered_Values.reset();
+        }
         if (!Player_Only && Version_At_Least("1.54")) {
             const bool Has_Keys = Read_Boolean(Reader);
             const bool Has_Values = Read_Boolean(Reader);
@@ -148,7 +159,7 @@ bool TPlanet::Load(TValue_Reader& Reader, bool Player_Only) {
                 Read_WordList(Reader, *Remembered_Values);
             }
         }
-        return Result;
+        return true;
     } catch (const std::exception&) {
         return false;
     }
@@ -180,7 +191,7 @@ void TPlanet::Remove_Colony() {
 
 void TPlanet::Set_Colony(const TPlanet_Owner& Source) {
     Remove_Colony();
-    Colony = std::make_unique<TPlanet_Owner>();
+    Colony = std::make_unique<TPlanet_Owner>(this);
     Colony->Assign(Source);
     Colony->Update();
 }
@@ -194,7 +205,7 @@ void TPlanet::Transfer_To_Empire(uint16_t New_Empire) {
     // base's "same owner, nothing to do" test must see the owner from before.
     if (New_Empire == Get_Owner()) return;
     if (New_Empire > 0 && !Colony) {
-        const TPlanet_Owner New_Colony(New_Empire);
+        const TPlanet_Owner New_Colony(nullptr, New_Empire);
         Set_Colony(New_Colony);
     } else if (New_Empire == 0 && Colony) {
         Remove_Colony();
@@ -205,6 +216,7 @@ void TPlanet::Transfer_To_Empire(uint16_t New_Empire) {
 void TPlanet::Update_Abilities(uint8_t Kind, int32_t Amount) {
     TSpace_Object::Update_Abilities(Kind, Amount);
     Own_Abilities->Count_Down_Durations(Kind, Amount);
+    if (Colony) Colony->Update_Abilities(Kind, Amount);
 }
 
 std::string TPlanet::Get_Colonised_Text() const { return Main_Text(270, Colony ? 2 : 1); }
@@ -456,7 +468,9 @@ int TPlanet::Condition_Band() const {
     return 6;
 }
 
-std::string TPlanet::Get_Condition_Text(bool /*Short*/) const {
+std::string TPlanet::Get_Condition_Text(bool Short) const {
+    if (Colony && !Short && Colony->Get_Status_Level() > 0)
+        return Main_Text(270, 14) + " " + Colony->Get_Status_Level_Text();
     return Main_Text(270, 7 + Condition_Band());
 }
 

@@ -2,11 +2,9 @@
 // A planet: its stellar type, name, three resource values, condition factor
 // and three descriptive details, an optional colony, a second ability holder
 // of its own and a per-empire memory of the owner each empire last saw.
-//
-// Not done yet: the operations that work through the colony's queue, cargo,
-// orders, moods and supplies, and the event-log entries for the owner, wait
-// for the colony and empire records; until then they give the answers of a
-// planet without them, which is all the map compiler ever asks.
+// Most colony, cargo, supply and turn operations forward to the colony and
+// answer a fixed default on a planet without one, which is all the map
+// compiler ever asks.
 
 #include "SpaceObject_Stellar.h"
 
@@ -50,7 +48,100 @@ public:
     void Set_Colony_Empire(uint16_t Empire) override;
     // Empire above 0 makes a colony when there is none; 0 removes it.
     void Transfer_To_Empire(uint16_t New_Empire) override;
+    // The colony goes to New_Empire with its cargo; its orders and queue are
+    // emptied. Announce_Mode 1 tells both empires.
+    void Change_Colony_Owner(uint16_t New_Empire, uint8_t Announce_Mode) override;
+    // Removes a colony with nothing but supplies and ordnance left.
+    void Check_Colony_Empty() override;
     void Update_Abilities(uint8_t Kind, int32_t Amount) override;
+    TOrders_List* Get_Orders() const override;
+    TCargo_Item_List* Get_Cargo_List() const override;
+    TConstruction_Queue* Get_Construction_Queue() const override;
+    bool Get_Colony_Cargo() const override;
+    bool Get_Colony_Queue() const override;
+    bool Is_Colony_Updated() const override;
+    bool Get_Colony_Flag() const override;
+    void Set_Colony_Flag(uint8_t Flag) override;
+    uint8_t Get_Sight_Level() const override;
+    uint16_t Get_Sight_Range() const override;
+    uint8_t Get_Concealment_Level() const override;
+    bool Can_Conceal() const override;
+    bool Is_Concealed() const override;
+    void Start_Concealment() override;
+    void Stop_Concealment() override;
+    bool Has_Colony_Ability_156() const override;
+    int32_t Get_Colony_Ability_156_Flag() const override { return Has_Colony_Ability_156(); }
+    void Get_Resource_Rates(uint8_t Mode, TFive_Doubles& Rates) override;
+    void Get_Production(TResource_Amounts& Amounts) override;
+    void Get_Cargo_Costs(TResource_Amounts& Costs) override;
+    int32_t Get_Reserve() const override;
+    void Set_Reserve(int32_t Value) override;
+    int32_t Get_Reserve_Max() const override;
+    float Get_Ability_148_Value() const override;
+    int32_t Get_Ability_145_Index() const override;
+    int32_t Get_Ability_63_Value() const override;
+    int32_t Get_Colony_Value_A(uint16_t Empire) const override;
+    bool Has_Ability_138() const override;
+    int32_t Get_Colony_Value_B() const override;
+    float Get_Colony_Single(uint8_t Kind) const override;
+    bool Is_Owner_Kind_1(uint8_t Kind) const override;
+    TVehicle_Design* Get_Owner_Design(bool Second) const override;
+    std::string Get_Owner_Design_Name() const override;
+    uint16_t Get_Treaty_Owner(uint16_t Empire) const override;
+    TColor Get_Display_Colour() const override;
+
+    // --- damage ---
+    bool Apply_Damage(int32_t Attacker_ID, uint16_t Damage_Type, bool Update, bool Remove_Destroyed,
+                      bool No_Report, bool Pass_A, bool Pass_B, int32_t Pass_Value,
+                      const std::string& Text, float Amount) override;
+    // Context's system and sector are the planet's.
+    bool Apply_Damage_2(int32_t Item_ID, const TCargo_Damage_Context& Context, float Amount,
+                        bool Update) override;
+
+    // --- cargo, supplies and ordnance ---
+    int32_t Get_Cargo_Space_Used() const override;
+    int32_t Get_Cargo_Damage_Total() const override;
+    float Get_Cargo_Value_By_Kind(uint8_t Kind) const override;
+    std::string Get_Cargo_Value_Text_1() const override { return Cargo_Value_Text(3); }
+    std::string Get_Cargo_Value_Text_2() const override { return Cargo_Value_Text(2); }
+    std::string Get_Cargo_Value_Text_3() const override { return Cargo_Value_Text(1); }
+    std::string Get_Population_Text() const override;
+    std::string Get_Cargo_Summary_1() const override;
+    std::string Get_Cargo_Summary_2() const override;
+    int32_t Get_Population() const override;
+    bool Has_Non_Native_Population() const override;
+    int32_t Count_Cargo_Units() const override;
+    TVehicle_Design_Component* Get_Cargo_Unit(int32_t K) const override;
+    float Get_Supplies() const override;
+    float Get_Ordnance() const override;
+    float Get_Supplies_Stored() const override { return Get_Supplies(); }
+    float Get_Ordnance_Stored() const override { return Get_Ordnance(); }
+    float Get_Supply_Generation() const override;
+    float Get_Ordnance_Generation() const override;
+    void Reset_Supplies(bool Update) override;
+    void Reset_Ordnance(bool Update) override;
+    void Generate_Supplies(bool Update) override;
+    void Generate_Ordnance(bool Update) override;
+    void Add_Supplies(bool Update, float Amount) override;
+    void Add_Ordnance(bool Update, float Amount) override;
+
+    // --- descriptions ---
+    void Describe_Orders(TString_List& Lines) override;
+    void Describe_Cargo(TString_List& Lines) override;
+    void Describe_Population(TString_List& Lines) override;
+    void Describe_Population_2(TString_List& Lines) override;
+    void Describe_Cargo_2(TString_List& Lines) override;
+    void Describe_Colony(TString_List& Lines) override;
+    void Describe_Abilities(TString_List& Lines) override;
+    void Describe_Races(TString_List& Lines) override;
+    void Describe_Races_2(TString_List& Lines) override;
+    // Clears Lines: the colony's unrest, then the planet's own abilities.
+    void Describe_Values(TString_List& Lines) override;
+
+    // --- turns ---
+    void Apply_Status_Losses() override;
+    void Process_Turn_Condition() override;
+    void Process_Turn_Values(bool Announce) override;
     void Clear_Player_Flag() override { Player_Flag = false; }
     void Set_Name(const std::string& New_Name) override { Name = New_Name; }
     std::string Get_Colonised_Text() const override;
@@ -165,4 +256,12 @@ private:
     // part) with log message Message, the planet's name in its title and
     // text, and Code.
     void Add_Owner_Event(int Message, uint8_t Code) const;
+    // The same entry with further placeholders of group 270 replaced in the
+    // text.
+    void Add_Owner_Event(int Message, uint8_t Code,
+                         const std::vector<std::pair<int, std::string>>& Text_Values) const;
+    // The owner's event of a change of colony owner.
+    void Add_Change_Of_Owner_Event(TEmpire& To, int Message, uint8_t Code,
+                                   const TEmpire* Other, uint16_t Other_Number) const;
+    std::string Cargo_Value_Text(uint8_t Kind) const;
 };

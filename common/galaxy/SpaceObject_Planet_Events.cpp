@@ -5,7 +5,10 @@
 #include "SpaceObject_Planet.h"
 #include "Text_Helpers.h"
 
-void TPlanet::Add_Owner_Event(int Message, uint8_t Code) const {
+void TPlanet::Add_Owner_Event(int Message, uint8_t Code) const { Add_Owner_Event(Message, Code, {}); }
+
+void TPlanet::Add_Owner_Event(int Message, uint8_t Code,
+                              const std::vector<std::pair<int, std::string>>& Text_Values) const {
     if (!Colony) return;
     TEmpire* Owner = Get_Owner_Empire();
     if (!Owner || Owner->Status_Flag) return;
@@ -19,6 +22,10 @@ void TPlanet::Add_Owner_Event(int Message, uint8_t Code) const {
     if (Main_Strings) {
         Event.Title = Main_Strings->Get_Log_Message_Title(Message);
         Event.Text = Main_Strings->Get_Log_Message_Text(Message);
+    }
+    for (const auto& [Index, Value] : Text_Values) {
+        const std::string& Placeholder = Main_Text(270, Index);
+        if (!Placeholder.empty()) Event.Text = Replace_Text(Event.Text, Placeholder, Value);
     }
     const std::string& Placeholder = Main_Text(270, 3);
     if (!Placeholder.empty()) {

@@ -5,6 +5,8 @@
 #include "Abilities_Inherent.h"
 #include "Checked_Math.h"
 #include "Empire_List.h"
+#include "Planet_Owner.h"
+#include "Planet_Owner_Abilities.h"
 #include "SolarSystem.h"
 #include "SolarSystemList.h"
 #include "SpaceObject_Base.h"
@@ -91,7 +93,8 @@ TAbilities_Base* TGalaxy_Abilities::Source_Holder(const TSource_State& State) co
             return object->Get_Active_Abilities();
         break;
     case Owner_Kind_Colony:
-        // The colony's holder comes with the colony side of the model.
+        if (const TPlanet_Owner* colony = As<TPlanet_Owner>(State.Source))
+            return &colony->Get_Abilities();
         break;
     default: break;
     }

@@ -25,7 +25,7 @@ public:
     TGalaxy_Abilities(const void* Owner, uint8_t Owner_Kind = Owner_Kind_Galaxy);
 
     // The source: kind 14 a star system, 17..19 a space object (its active
-    // holder answers), 20 a colony (its holder comes with the colony side),
+    // holder answers), 20 a colony (its own holder),
     // and a holder asked directly for the kinds that keep one (12 a design's,
     // 37 the galaxy, 1..3, 5, 6, 8..11, 15, 16, 21..24, 40). Any other kind,
     // or a source whose class does not fit the kind, adds no own results.

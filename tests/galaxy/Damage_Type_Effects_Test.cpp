@@ -242,7 +242,7 @@ TEST_F(Damage_Type_Effects_Test, Planet_Status_And_Condition) {
     EXPECT_TRUE(Hit(19, {{2, 3}}, damage));
     EXPECT_FLOAT_EQ(planet.Get_Condition(), 0.75f);
 
-    planet.Set_Colony(TPlanet_Owner(2));
+    planet.Set_Colony(TPlanet_Owner(nullptr, 2));
     EXPECT_TRUE(Hit(18, {{1, 3}}, damage));
     EXPECT_EQ(planet.Get_Planet_Owner()->Get_Status_Level(), 3);
     EXPECT_TRUE(Hit(17, {{1, 2}}, damage)); // levels only rise
