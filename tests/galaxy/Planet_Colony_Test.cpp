@@ -3,14 +3,20 @@
 // planet without a colony, changes of owner with their events, damage and
 // status losses.
 
+#include "Abilities_Const.h"
+#include "Abilities_Inherent.h"
 #include "Cargo_Item_List.h"
 #include "Construction_Queue.h"
+#include "Datafile_Facility.h"
+#include "Datafile_Formula_Functions.h"
 #include "Datafile_Formula_List.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_Main_Strings.h"
 #include "Datafile_PlanetSize.h"
 #include "Empire_List.h"
 #include "Encrypt.h"
+#include "Formula_World.h"
+#include "Galaxy_Formula_World.h"
 #include "Galaxy_Test_World.h"
 #include "Io.h"
 #include "Orders_List.h"
@@ -62,6 +68,13 @@ protected:
     }
 
     static TEmpire& Empire(uint16_t E) { return *Main_Empire_List->Get_Empire(E); }
+    // Sets the second flag of every colony of Empire in system 1.
+    static void Other_Second_Flag(uint16_t Empire) {
+        TSystem& System = *System_List->Get_System(1);
+        for (int32_t I = 1; I <= System.Get_Object_Count(); ++I)
+            if (TPlanet_Owner* Colony = System.Get_Object(I)->Get_Planet_Owner())
+                if (Colony->Get_Empire() == Empire) Colony->Second_Flag = true;
+    }
     TPlanet_Owner& Colony() { return *Planet->Get_Planet_Owner(); }
     void Add_Population(int32_t Amount) {
         TCargo_Item Item;
@@ -335,6 +348,85 @@ TEST_F(Planet_Colony_Test, Status_Losses_Take_Population_And_Report_It) {
     EXPECT_FALSE(Planet->Is_Colonised());
     ASSERT_EQ(Empire(1).Event_Log.Count(), 2);
     EXPECT_EQ(Empire(1).Event_Log.Get_Entry(2)->Text, "Terra is empty");
+}
+
+TEST_F(Planet_Colony_Test, Built_Ins_Count_Facilities_In_Cargo_And_Queues) {
+    Install_Galaxy_Formula_World();
+    Formula_List = std::make_unique<TFormula_List>();
+    auto Mine = std::make_unique<TFacility>();
+    Mine->Name = "Mine";
+    Give_Ability(*Mine->Abilities, 90, "1");
+    Facilities.Add(std::move(Mine));
+    auto Farm = std::make_unique<TFacility>();
+    Farm->Name = "Farm";
+    Facilities.Add(std::move(Farm));
+    Add_Population(100);
+    for (int32_t Index : {1, 1, 2}) {
+        TCargo_Item Item;
+        Item.Make_Kind(Cargo_Kind_Facility);
+        Item.Set_Facility_Values(Index, 1, 0, 10);
+        Planet->Get_Cargo_List()->Add(Item, false, 0);
+    }
+    for (auto [Index, Quantity] : {std::pair{1, 3}, {2, 4}}) {
+        TConstruction_Queue_Item Item;
+        Item.Kind = Queue_Kind_Facility;
+        Item.Item_Index = Index;
+        Item.Quantity = static_cast<uint16_t>(Quantity);
+        Planet->Get_Construction_Queue()->Add(Item);
+    }
+    // A colony of the other empire in the same system counts for it alone.
+    TPlanet Other;
+    Other.Set_Location(1, Loc(4, 4), true);
+    Other.Transfer_To_Empire(2);
+    TCargo_Item Far;
+    Far.Make_Kind(Cargo_Kind_Facility);
+    Far.Set_Facility_Values(1, 1, 0, 10);
+    Other.Get_Cargo_List()->Add(Far, false, 0);
+    Space_Object_List->Add(Other, true, true);
+    System_List->Get_System(1)->Recalc_Full();
+
+    using TValue = TFormula_Value;
+    TFormula_Object_Pointers O;
+    O.Set<TSpace_Object>(19, Planet, 0);
+    O.Set<TSystem>(Owner_Kind_Star_System, System_List->Get_System(1), 0);
+    O.Set<TEmpire>(Owner_Kind_Empire, &Empire(1), 0);
+    const std::string Type = Get_Ability_Type_Name(90);
+    struct TCase {
+        uint16_t Built_In;
+        std::string Text;
+        int32_t Count;
+    };
+    const TCase Cases[] = {
+        {42, Type, 2}, {43, "MINE", 2}, {43, "Farm", 1}, {44, Type, 2}, {45, "mine", 2},
+        {46, Type, 3}, {47, "farm", 4}, {48, Type, 3}, {49, "Mine", 3}, {42, "No such", 0},
+        {48, "No such", 0}, {47, "Nothing", 0},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(Execute_Builtin_Function(C.Built_In, O, TValue::String(C.Text), TValue::Long(0),
+                                           TValue::Long(0))
+                      .Value_Long,
+                  C.Count)
+            << C.Built_In << " " << C.Text;
+    // Without the empire only the object's own cargo and queue are counted by name.
+    TFormula_Object_Pointers No_Empire;
+    No_Empire.Set<TSpace_Object>(19, Planet, 0);
+    No_Empire.Set<TSystem>(Owner_Kind_Star_System, System_List->Get_System(1), 0);
+    for (auto [Built_In, Count] : {std::pair{43, 2}, {47, 3}, {42, 0}, {45, 0}, {49, 0}})
+        EXPECT_EQ(Execute_Builtin_Function(static_cast<uint16_t>(Built_In), No_Empire,
+                                           TValue::String("Mine"), TValue::Long(0), TValue::Long(0))
+                      .Value_Long,
+                  Count)
+            << Built_In;
+    // The system counts colonies with their second flag set.
+    EXPECT_EQ(System_List->Count_Colonies(1, 0), 0);
+    Colony().Second_Flag = true;
+    Other_Second_Flag(2);
+    EXPECT_EQ(System_List->Count_Colonies(1, 0), 1);
+    EXPECT_EQ(System_List->Count_Colonies(1, 1), 1);
+    EXPECT_EQ(System_List->Count_Colonies(2, 1), 1);
+    Facilities.Clear();
+    Formula_List.reset();
+    Set_Formula_World(nullptr);
 }
 
 } // namespace
