@@ -190,6 +190,8 @@ void TPlanet::Remove_Colony() {
 }
 
 void TPlanet::Set_Colony(const TPlanet_Owner& Source) {
+    // Removing first would free the very colony to be copied.
+    if (&Source == Colony.get()) return;
     Remove_Colony();
     Colony = std::make_unique<TPlanet_Owner>(this);
     Colony->Assign(Source);

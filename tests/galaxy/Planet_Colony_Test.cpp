@@ -267,6 +267,11 @@ TEST_F(Planet_Colony_Test, Change_Of_Owner_Hands_Over_The_Colony_And_Tells_Both_
     EXPECT_EQ(Lost.Code, 14);
     EXPECT_EQ(Lost.Number, 2);
 
+    // Handing a planet its own colony changes nothing.
+    Planet->Set_Colony(Colony());
+    EXPECT_EQ(Planet->Get_Owner(), 2);
+    EXPECT_EQ(Planet->Get_Population(), 1200);
+
     // Quietly, and a planet without a colony ignores it.
     Planet->Change_Colony_Owner(1, 0);
     EXPECT_EQ(Planet->Get_Owner(), 1);
