@@ -33,7 +33,14 @@ void Append_Lines(const std::string* first, const std::string* last) noexcept {
     }
 }
 
+std::function<double()>& Game_Time_Source() {
+    static std::function<double()> source;
+    return source;
+}
+
 } // namespace
+
+void Set_Game_Time_Source(std::function<double()> Source) { Game_Time_Source() = std::move(Source); }
 
 std::string Debug_Log_File() { return Program_Folder() + "backup/KZ7Game_Log.txt"; }
 
@@ -47,7 +54,8 @@ uint32_t Tick_Count() {
 void Write_Debug_Log(int, const std::string& Text) {
     try {
         if (Debug_Log_Buffer && Debug_Log_Buffer->Log_Buffering) {
-            Log_Buffer_Add(*Debug_Log_Buffer, Tick_Count(), Text, 0.0);
+            Log_Buffer_Add(*Debug_Log_Buffer, Tick_Count(), Text,
+                           Game_Time_Source() ? Game_Time_Source()() : 0.0);
             return;
         }
         const std::string line = Time_Stamp() + " " + std::to_string(Tick_Count()) + " " + Text;

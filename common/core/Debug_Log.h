@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,5 +24,8 @@ void Write_Debug_Log(int Module, const std::string& Text);
 // Adds a buffered line; writes all 100 and empties the buffer when full.
 void Log_Buffer_Add(TDebug_Log_Buffer& Buffer, uint32_t Tick, const std::string& Text,
                     double Game_Time_MS);
+// Where buffered lines take the game time from (the game's main form while
+// it exists); null, the default, gives 0.
+void Set_Game_Time_Source(std::function<double()> Source);
 // Milliseconds since the machine started, wrapping at 2^32.
 uint32_t Tick_Count();

@@ -9,6 +9,8 @@
 struct TGame_Options {
     // Non-zero: sound effects are played.
     uint8_t Sound_Effects = 1;
+    // Surfaces made for the display are kept in system memory.
+    bool Surfaces_In_System_Memory = false;
 };
 
 extern std::unique_ptr<TGame_Options> Game_Options;

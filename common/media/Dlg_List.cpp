@@ -2,6 +2,7 @@
 
 #include "Checked_Math.h"
 #include "Datafile_Main_Strings.h"
+#include "Display_Object.h"
 #include "Errors.h"
 #include "Path_Settings.h"
 #include "Text_Drawing.h"
@@ -9,6 +10,9 @@
 #include <algorithm>
 
 namespace {
+// The game's own selection colour while its display exists.
+TColor Selected_Row_Colour() { return Display_Object ? Display_Object->Get_Selected_Text_Color() : Color_Green; }
+
 // Colours of the plain look, used when the skin bitmaps are missing.
 constexpr TColor Plain_Panel = Make_Color(16, 24, 48);
 constexpr TColor Plain_Frame = Make_Color(96, 112, 160);
@@ -304,7 +308,7 @@ void TDlg_List::Paint_Rows(TCanvas& Canvas) const {
         const int32_t bottom = std::min(Checked_Add(y, Row_Height(r)), grid_bottom);
         Set_Main_Font(&Canvas, List_Font);
         Set_Font_Height(&Canvas, List_Font_Height);
-        if (r == Current) Set_Font_Color(&Canvas, Color_Green);
+        if (r == Current) Set_Font_Color(&Canvas, Selected_Row_Colour());
         Draw_Wrapped_Text(Canvas, Lines_Shown[static_cast<size_t>(r)], true,
                           {Grid_Left, y, Grid_Left + Column_Width, bottom});
         y = bottom;

@@ -1,6 +1,7 @@
 #include "Text_Drawing.h"
 
 #include "Checked_Math.h"
+#include "Display_Canvas.h"
 #include "Global.h"
 #include "Main_Fonts.h"
 #include "Text_Helpers.h"
@@ -129,4 +130,14 @@ int32_t Draw_Text_In_Rect(TCanvas* Canvas, int32_t Left, int32_t Top, bool Measu
         }
     } while (!rest.empty() && y <= bottom);
     return Range_Cast<int32_t>((Measure_Only || y <= bottom) ? (y - top) + line_height : y - top);
+}
+
+void Measure_Text_With_Font(TXDirectX* Manager, int32_t Font_Index, const std::string& Text, int32_t Max_Width,
+                            int32_t& Font_Height, int32_t& Width, int32_t& Height) {
+    TDC_Release_Guard release(Manager);
+    TCanvas* canvas = Manager_Canvas(Manager);
+    Set_Main_Font(canvas, Font_Index);
+    Font_Height = Shrink_Font_To_Fit(canvas, Text, Max_Width);
+    Width = Text_Width(canvas, Text);
+    Height = Text_Height(canvas, Text);
 }

@@ -41,3 +41,11 @@ void Cut_Text_To_Width(TCanvas* Canvas, const std::string& Text, int32_t Max_Wid
 int32_t Draw_Text_In_Rect(TCanvas* Canvas, int32_t Left, int32_t Top, bool Measure_Only,
                           int32_t Line_Height, const std::string& Text, int32_t Height,
                           int32_t Width);
+
+class TXDirectX;
+// Main font Font_Index on the manager's canvas surface, shrunk until Text
+// fits in Max_Width: the font height reached and the text's width and height
+// in it. The surface's device context is given back afterwards. All 0
+// without a manager or canvas surface.
+void Measure_Text_With_Font(TXDirectX* Manager, int32_t Font_Index, const std::string& Text, int32_t Max_Width,
+                            int32_t& Font_Height, int32_t& Width, int32_t& Height);

@@ -5,6 +5,7 @@
 // when made and leaves it when destroyed; StopAll walks the owner's list.
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 class TXDirectX;
@@ -31,6 +32,8 @@ public:
 
     bool Active() const { return Is_Active; }
     TXDirectX* DX = nullptr;
+    // The component's name on its form; the game names surfaces it makes at run time.
+    std::string Name;
 
 protected:
     bool Is_Active = false;

@@ -1,7 +1,8 @@
-// Draws the list window's skin of the sample game: the window background and
-// the strips of its captioned and arrow buttons, as bitmap files with magenta
-// where the window or button shows through. Run it to renew
-// game/pictures/ui/ after changing the look:
+// Draws the window skins of the sample game: the list window's background and
+// the strips of its captioned and arrow buttons, the game display's message
+// dialog backgrounds and the sheets of its standard button types, as bitmap
+// files with magenta where the window or button shows through. Run it to
+// renew game/pictures/ui/ after changing the look:
 //     make_ui_bitmaps <game>/pictures/ui/
 
 #include "Bitmap.h"
@@ -126,6 +127,60 @@ TBitmap Background() {
     b.Fill(454, 73, 456, 315, Make_Color(40, 56, 100));
     return b;
 }
+// The message dialog, 522 x 292: title tab, text area, and for the edit-box
+// kind a sunken well where the edit box sits (197, 203, 298 x 19).
+TBitmap Message_Background(bool Edit_Box) {
+    constexpr int32_t w = 522, h = 292;
+    const TColor frame = Make_Color(90, 120, 190), frame_dark = Make_Color(30, 44, 84);
+    TBitmap b(w, h, Color_Magenta);
+    Draw_Face(b, 0, 0, w, h, 14, Make_Color(26, 36, 70), Make_Color(8, 12, 28), frame, frame_dark);
+    for (int32_t y = 3; y < 26; ++y)
+        for (int32_t x = 3; x < 256; ++x)
+            if (!Outside_Rounded(x - 3, y - 3, 253, 30, 10))
+                b.Set_Pixel(x, y, Gradient(Make_Color(60, 88, 160), Make_Color(30, 46, 96), y - 3, 23));
+    b.Fill(3, 26, w - 3, 27, frame);
+    b.Fill(256, 3, 257, 26, frame_dark);
+    b.Fill(22, 40, 500, 228, Make_Color(14, 20, 42));
+    if (Edit_Box) {
+        b.Fill(194, 200, 498, 225, frame_dark);
+        b.Fill(196, 202, 496, 223, Color_Black);
+    }
+    return b;
+}
+
+// Images of one standard button type: Columns sprites side by side, the
+// four state rows below each other.
+TBitmap Button_Sheet(int32_t W, int32_t H, int32_t Columns) {
+    TBitmap b(W * Columns, H * 4, Color_Magenta);
+    const int32_t radius = std::max(std::min(W, H) / 4, 2);
+    for (int32_t c = 0; c < Columns; ++c)
+        for (int32_t s = 0; s < 4; ++s) {
+            const TButton_Look& l = Looks[s];
+            Draw_Face(b, c * W, s * H, W, H, radius, l.Face_Top, l.Face_Bottom, l.Light, l.Shadow);
+        }
+    return b;
+}
+
+// The sheet of type 5, 26 x 26: sprite 2 the up arrow, 3 the down arrow,
+// 10 a ridged scroll thumb, the rest plain faces.
+TBitmap Scroll_Sheet() {
+    TBitmap b = Button_Sheet(26, 26, 11);
+    for (int32_t s = 0; s < 4; ++s) {
+        const TColor mark = s == 3 ? Make_Color(96, 98, 106) : Make_Color(235, 240, 255);
+        Draw_Arrow(b, 2 * 26, s * 26, 2, mark, s == 2 ? 1 : 0);
+        Draw_Arrow(b, 3 * 26, s * 26, 3, mark, s == 2 ? 1 : 0);
+        for (int32_t ridge = 0; ridge < 3; ++ridge) b.Fill(10 * 26 + 7, s * 26 + 9 + ridge * 4, 10 * 26 + 19, s * 26 + 10 + ridge * 4, mark);
+    }
+    return b;
+}
+
+struct TSheet {
+    int32_t Type, Width, Height, Columns;
+};
+// Every standard type with the columns the game display uses.
+constexpr TSheet Sheets[] = {{1, 96, 30, 2},  {2, 22, 11, 4},  {3, 196, 30, 2}, {4, 30, 30, 4},
+                             {6, 38, 38, 4},  {7, 34, 48, 20}, {8, 27, 21, 18}, {9, 22, 22, 4},
+                             {10, 128, 30, 2}, {11, 160, 30, 2}};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -135,9 +190,15 @@ int main(int argc, char** argv) {
     }
     std::string folder = argv[1];
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    const bool ok = Save_Bitmap_File(folder + "Dlg_List.bmp", Background()) &&
-                    Save_Bitmap_File(folder + "Buttons_Close.bmp", Close_Buttons()) &&
-                    Save_Bitmap_File(folder + "Buttons_Arrows.bmp", Arrow_Buttons());
+    bool ok = Save_Bitmap_File(folder + "Dlg_List.bmp", Background()) &&
+              Save_Bitmap_File(folder + "Buttons_Close.bmp", Close_Buttons()) &&
+              Save_Bitmap_File(folder + "Buttons_Arrows.bmp", Arrow_Buttons()) &&
+              Save_Bitmap_File(folder + "Dlg_MessageBox.bmp", Message_Background(false)) &&
+              Save_Bitmap_File(folder + "Dlg_MessageEditBox.bmp", Message_Background(true)) &&
+              Save_Bitmap_File(folder + "Buttons_Type_5.bmp", Scroll_Sheet());
+    for (const TSheet& s : Sheets)
+        ok = ok && Save_Bitmap_File(folder + "Buttons_Type_" + std::to_string(s.Type) + ".bmp",
+                                    Button_Sheet(s.Width, s.Height, s.Columns));
     if (!ok) std::cerr << "make_ui_bitmaps: cannot write to " << folder << '\n';
     return ok ? 0 : 1;
 }
