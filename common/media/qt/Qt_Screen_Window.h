@@ -2,8 +2,10 @@
 // The game's screen: a window that shows the primary surface 1:1 and
 // repaints after every change to it, that the DirectX manager resizes,
 // switches to full screen and back, and whose key and mouse events feed the
-// game's keyboard and mouse.
+// game's keyboard and mouse, and, with a display input set, the game
+// display's controls in the game's terms.
 
+#include "Display_Input.h"
 #include "Display_Window.h"
 #include "Screen_Presenter.h"
 #include "Window_Input_System.h"
@@ -27,6 +29,11 @@ public:
     const QImage& Shown() const { return Screen_Image; }
     // The input system its events feed: the manager's DirectInputObject.
     const std::shared_ptr<TWindow_Input_System>& Input_System() const { return Input; }
+    // Where the controls' events go; null stops it. The input must outlive its use here.
+    void Set_Input(TDisplay_Input* Controls) { Events = Controls; }
+
+    // The game's key code of a Qt key, 0 for keys the game does not know.
+    static uint16_t Game_Key(int Qt_Key);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -35,10 +42,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     QImage Screen_Image;
     std::shared_ptr<TWindow_Input_System> Input = std::make_shared<TWindow_Input_System>();
+    TDisplay_Input* Events = nullptr;
 };
