@@ -2,18 +2,20 @@
 // Result codes of the display devices. Negative values are failures; the
 // still-drawing answer is the one the game's retry loops wait out.
 
+#include "Platform_Result.h"
+
 #include <cstdint>
 #include <string>
 
-using TDevice_Result = int32_t;
+using TDevice_Result = TPlatform_Result;
 
-constexpr TDevice_Result Device_Result_Code(uint32_t Code) { return static_cast<TDevice_Result>(Code); }
+constexpr TDevice_Result Device_Result_Code(uint32_t Code) { return Platform_Result_Code(Code); }
 
-constexpr TDevice_Result Device_Ok = 0;
-constexpr TDevice_Result Device_Generic_Failure = Device_Result_Code(0x80004005);
-constexpr TDevice_Result Device_Out_Of_Memory = Device_Result_Code(0x8007000E);
-constexpr TDevice_Result Device_Invalid_Params = Device_Result_Code(0x80070057);
-constexpr TDevice_Result Device_Unsupported = Device_Result_Code(0x80004001);
+constexpr TDevice_Result Device_Ok = Result_Ok;
+constexpr TDevice_Result Device_Generic_Failure = Result_Generic_Failure;
+constexpr TDevice_Result Device_Out_Of_Memory = Result_Out_Of_Memory;
+constexpr TDevice_Result Device_Invalid_Params = Result_Invalid_Param;
+constexpr TDevice_Result Device_Unsupported = Result_Unsupported;
 constexpr TDevice_Result Device_Invalid_Rect = Device_Result_Code(0x88760096);
 constexpr TDevice_Result Device_Invalid_Pixel_Format = Device_Result_Code(0x88760091);
 constexpr TDevice_Result Device_Not_Found = Device_Result_Code(0x887600FF);

@@ -4,17 +4,19 @@
 // the high bit set), so code that tests for "invalid parameter" keeps working
 // whatever device answers.
 
+#include "Platform_Result.h"
+
 #include <cstdint>
 #include <string>
 
-using TSound_Result = int32_t;
+using TSound_Result = TPlatform_Result;
 
-constexpr TSound_Result Sound_OK = 0;
-constexpr TSound_Result Sound_Error_Generic = static_cast<TSound_Result>(0x80004005u);
-constexpr TSound_Result Sound_Error_Unsupported = static_cast<TSound_Result>(0x80004001u);
+constexpr TSound_Result Sound_OK = Result_Ok;
+constexpr TSound_Result Sound_Error_Generic = Result_Generic_Failure;
+constexpr TSound_Result Sound_Error_Unsupported = Result_Unsupported;
 constexpr TSound_Result Sound_Error_No_Interface = static_cast<TSound_Result>(0x80004002u);
-constexpr TSound_Result Sound_Error_Out_Of_Memory = static_cast<TSound_Result>(0x8007000Eu);
-constexpr TSound_Result Sound_Error_Invalid_Param = static_cast<TSound_Result>(0x80070057u);
+constexpr TSound_Result Sound_Error_Out_Of_Memory = Result_Out_Of_Memory;
+constexpr TSound_Result Sound_Error_Invalid_Param = Result_Invalid_Param;
 constexpr TSound_Result Sound_Error_Allocated = static_cast<TSound_Result>(0x8878000Au);
 constexpr TSound_Result Sound_Error_Control_Unavailable = static_cast<TSound_Result>(0x8878001Eu);
 constexpr TSound_Result Sound_Error_Invalid_Call = static_cast<TSound_Result>(0x88780032u);
