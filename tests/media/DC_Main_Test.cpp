@@ -32,7 +32,7 @@ struct TGame_Display_Fixture {
         mode.Width = 800;
         mode.Height = 600;
         Game_Settings = std::make_unique<TGame_Settings>();
-        Display = std::make_unique<TGame_Display>(TDisplay_Platform{Device, {}, nullptr}, mode);
+        Display = std::make_unique<TGame_Display>(TDisplay_Platform{Device, {}, nullptr, nullptr}, mode);
     }
     ~TGame_Display_Fixture() {
         Display.reset();

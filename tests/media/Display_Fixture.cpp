@@ -43,7 +43,7 @@ TDisplay_Fixture::TDisplay_Fixture() {
     mode.Width = 800;
     mode.Height = 600;
     mode.Bits = 24;
-    DX.Start({Device, {}, nullptr}, mode);
+    DX.Start({Device, {}, nullptr, nullptr}, mode);
     Game_Settings = std::make_unique<TGame_Settings>();
     Display_Object = std::make_unique<TDisplay_Object>(DX, &Form);
 }

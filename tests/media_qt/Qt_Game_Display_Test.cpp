@@ -32,7 +32,7 @@ struct TWindowed_Game_Display {
         mode.Width = 800;
         mode.Height = 600;
         mode.Bits = 32;
-        Display = std::make_unique<TGame_Display>(TDisplay_Platform{Device, {}, Window}, mode);
+        Display = std::make_unique<TGame_Display>(TDisplay_Platform{Device, {}, Window, Window->Input_System()}, mode);
         Window->Set_Input(&Display->Main());
         Window->resize(800, 600);
         Window->show();
