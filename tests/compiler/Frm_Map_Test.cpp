@@ -307,6 +307,9 @@ TEST(Frm_Map, Formulas_Ask_The_Compiled_Galaxy_While_The_Game_Data_Is_Loaded) {
     TString_List messages;
     form.Compile_Map(map, messages);
     ASSERT_TRUE(form.Map_Saved());
+    // The compile used the map's records up, and leaves none half freed.
+    EXPECT_TRUE(Map_Systems.empty());
+    EXPECT_EQ(Map_System_Count, 0);
     // A compiled map holds no colonies: two of its planets are given to
     // empires, as a game would, to see the formulas count them.
     ASSERT_EQ(Space_Object_List->Count(), 3);
