@@ -1,5 +1,6 @@
 #include "Cargo_Item.h"
 
+#include "Cargo_Damage_Reports.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_Main_Strings.h"
 #include "Errors.h"
@@ -236,9 +237,21 @@ float TCargo_Item::Get_Design_Pair_Value(int32_t I) const {
 }
 
 bool TCargo_Item::Apply_Damage(const TCargo_Damage_Context& Context, float& Damage) {
-    int32_t lost = 0;
-    if (auto* p = Get_Population()) return p->Apply_Damage(Context.Damage_Type, Damage, lost);
-    if (auto* f = Get_Facility()) return f->Apply_Damage(Context.Damage_Type, Damage, lost);
+    if (auto* p = Get_Population()) {
+        const TCargo_Hit hit = p->Apply_Damage(Context.Damage_Type, Damage);
+        Report_Population_Killed(Context, p->Empire_ID, hit.Amount);
+        return hit.Destroyed;
+    }
+    if (auto* f = Get_Facility()) {
+        const TCargo_Hit hit = f->Apply_Damage(Context.Damage_Type, Damage);
+        if (hit.Dealt) Report_Facility_Hit(Context, hit.Destroyed, f->Structure, hit.Amount);
+        return hit.Destroyed;
+    }
+    if (auto* u = Get_Unit()) {
+        const TCargo_Hit hit = u->Apply_Damage(Context.Damage_Type, Context.Direction, Context.Refresh != 0, Damage);
+        if (hit.Dealt) Report_Unit_Hit(Context, *u, hit.Destroyed, Damage);
+        return hit.Destroyed;
+    }
     if (auto* s = Get_If<TCargo_Item_Supplies>(Cargo_Kind_Supplies))
         return Apply_Amount_Damage(s->Amount, Cargo_Setting(&TGame_Settings::Setting_225), Damage);
     if (auto* o = Get_If<TCargo_Item_Ordnance>(Cargo_Kind_Ordnance))
@@ -246,11 +259,19 @@ bool TCargo_Item::Apply_Damage(const TCargo_Damage_Context& Context, float& Dama
     return false;
 }
 
-void TCargo_Item::Get_Upkeep(uint16_t, const TCargo_Upkeep_Percents& Percents,
+void TCargo_Item::Get_Upkeep(uint16_t Empire, const TCargo_Upkeep_Percents& Percents,
                              TResource_Amounts& Amounts) const {
     Clear_Resource_Amounts(Amounts);
     if (const auto* p = Get_If<TCargo_Item_Population>(Cargo_Kind_Population))
         p->Get_Upkeep(Amounts, Percents.Percent[3]);
+    else if (const auto* f = Get_If<TCargo_Item_Facility>(Cargo_Kind_Facility))
+        f->Get_Upkeep(Empire, Amounts, Percents.Percent[2]);
+    else if (const auto* u = Get_If<TCargo_Item_Unit>(Cargo_Kind_Unit))
+        u->Get_Upkeep(Empire, Amounts, Percents.Percent[1]);
+}
+
+void TCargo_Item::Regenerate(uint8_t Mode, double Elapsed) {
+    if (auto* u = Get_Unit()) u->Regenerate(Mode, Elapsed);
 }
 
 void TCargo_Item::Fill_Unit_Supplies() {

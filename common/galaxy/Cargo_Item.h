@@ -108,12 +108,14 @@ public:
     float Get_Design_Pair_Value(int32_t I) const;
 
     // Deals Damage (what is left of it on return); answers True when the
-    // item is used up or destroyed. Unit damage is not dealt here yet: a
-    // unit takes nothing.
+    // item is used up or destroyed. A hit is reported to the empire that
+    // loses, the attacker and the designs (Cargo_Damage_Reports.h).
     bool Apply_Damage(const TCargo_Damage_Context& Context, float& Damage);
-    // Clears Amounts, then the upkeep of the kind (population only so far).
+    // Clears Amounts, then the upkeep of the kind.
     void Get_Upkeep(uint16_t Empire, const TCargo_Upkeep_Percents& Percents,
                     TResource_Amounts& Amounts) const;
+    // A unit's shields and repairs (TCargo_Item_Unit::Regenerate).
+    void Regenerate(uint8_t Mode, double Elapsed);
     void Fill_Unit_Supplies();
     void Fill_Unit_Ordnance();
     // A unit takes what fits and answers what is left; other kinds answer

@@ -9,16 +9,17 @@
 #include "Datafile_Facility.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_Main_Strings.h"
+#include "Empire_Bonus.h"
+#include "Empire_List.h"
 #include "Io.h"
 #include "Name_Lists.h"
 #include "RaceList.h"
 #include "SolarSystemList.h"
 #include "SpaceObject_Base.h"
 #include "VehicleDesigns.h"
+#include "Vehicle_Design_List.h"
 
 #include <algorithm>
-
-TUnit_Design_Finder Unit_Design_Finder = nullptr;
 
 float Cargo_Setting(float TGame_Settings::* Setting) {
     return Game_Settings ? (*Game_Settings).*Setting : 0.0f;
@@ -56,24 +57,27 @@ std::string TCargo_Item_Population::Get_Text() const {
     return Main_Text(10, 1) + " " + Format_Amount_Text(Amount);
 }
 
-bool TCargo_Item_Population::Apply_Damage(uint16_t Damage_Type, float& Damage, int32_t& Killed) {
-    Killed = 0;
-    if (Damage <= 0) return false;
+TCargo_Hit TCargo_Item_Population::Apply_Damage(uint16_t Damage_Type, float& Damage) {
+    TCargo_Hit hit;
+    if (Damage <= 0) return hit;
     // Without a damage type nothing is hit and the damage passes on.
     const TDamage_Type* type = Get_Damage_Type(Damage_Type);
-    if (!type) return false;
+    if (!type) return hit;
+    hit.Dealt = true;
     const float factor = type->Population_Factor;
-    Killed = Checked_Trunc<int32_t>(double{Damage} * factor);
-    if (Amount > Killed) {
-        Amount -= Killed;
+    int32_t killed = Checked_Trunc<int32_t>(double{Damage} * factor);
+    if (Amount > killed) {
+        Amount -= killed;
         Damage = 0;
-        return false;
+    } else {
+        killed = Amount;
+        Amount = 0;
+        hit.Destroyed = true;
+        if (factor > 0) Damage -= static_cast<float>(Checked_Trunc<int32_t>(static_cast<double>(killed) / factor));
+        else Damage -= static_cast<float>(killed);
     }
-    Killed = Amount;
-    Amount = 0;
-    if (factor > 0) Damage -= static_cast<float>(Checked_Trunc<int32_t>(static_cast<double>(Killed) / factor));
-    else Damage -= static_cast<float>(Killed);
-    return true;
+    hit.Amount = killed;
+    return hit;
 }
 
 void TCargo_Item_Population::Get_Upkeep(TResource_Amounts& Amounts, float Percent) const {
@@ -107,28 +111,37 @@ std::string TCargo_Item_Facility::Get_Text() const {
     return facility ? facility->Name : std::string();
 }
 
-bool TCargo_Item_Facility::Apply_Damage(uint16_t Damage_Type, float& Damage, int32_t& Left) {
-    Left = 0;
-    if (Damage <= 0) return false;
+TCargo_Hit TCargo_Item_Facility::Apply_Damage(uint16_t Damage_Type, float& Damage) {
+    TCargo_Hit hit;
+    if (Damage <= 0) return hit;
     const TDamage_Type* type = Get_Damage_Type(Damage_Type);
     // A facility percentage of 0 (or no damage type) lets the whole damage
     // pass on: turning what is left back into damage points would divide by 0.
     const double share = type ? type->Get_Factor_B() / 100.0 : 0.0;
-    if (share <= 0) return false;
+    if (share <= 0) return hit;
+    hit.Dealt = true;
     double d = share * Damage;
-    bool destroyed = false;
-    Left = Checked_Sub(Structure, Damage_Taken);
-    if (Left <= d) {
-        d -= Left;
+    hit.Amount = Checked_Sub(Structure, Damage_Taken);
+    if (hit.Amount <= d) {
+        d -= hit.Amount;
         Damage_Taken = Structure;
-        destroyed = true;
+        hit.Destroyed = true;
     } else {
         Damage_Taken = Checked_Trunc<int32_t>(Damage_Taken + d);
         d = 0;
     }
     if (Damage_Taken < 0) Damage_Taken = 0;
     Damage = static_cast<float>(Checked_Trunc<int32_t>(d / share));
-    return destroyed;
+    return hit;
+}
+
+void TCargo_Item_Facility::Get_Upkeep(uint16_t Empire, TResource_Amounts& Amounts, float Percent) const {
+    const TFacility* facility = Facilities.Get(Facility_Index);
+    const TEmpire* empire = Main_Empire_List ? Main_Empire_List->Get_Empire(Empire) : nullptr;
+    if (!facility || !empire) return;
+    TResource_Amounts costs{};
+    facility->Cost.Evaluate_Costs(Empire, static_cast<uint16_t>(Level), costs);
+    empire->Scale_Upkeep(costs, 3, Percent, Amounts);
 }
 
 // Unit ------------------------------------------------------------------
@@ -187,7 +200,7 @@ std::string TCargo_Item_Unit::Get_Text() const {
 }
 
 TVehicle_Design* TCargo_Item_Unit::Get_Design() const {
-    return Unit_Design_Finder ? Unit_Design_Finder(Design_ID) : nullptr;
+    return Vehicle_Design_List ? Vehicle_Design_List->Find_By_ID(Design_ID) : nullptr;
 }
 
 TVehicle_Size* TCargo_Item_Unit::Get_Vehicle_Size() const {
@@ -249,6 +262,7 @@ void TCargo_Item_Unit::Refresh() {
         ~TSource_Reset() { Galaxy.Set_Source(0, 0, 0); }
     } reset{galaxy};
     Max_Shields = galaxy.Get_Ability_145_Total_2(Empire_ID, 0);
+    if (Empire_Bonus_Switch > 0) Max_Shields = Checked_Add(Max_Shields, Get_Empire_Bonus(Empire_ID));
     Shield_Gain = static_cast<float>(galaxy.Get_Ability_146_Total(Empire_ID, 0));
     Shield_Regeneration = galaxy.Get_Ability_148_Total_2(Empire_ID, 0);
     Repair_Rate = galaxy.Get_Ability_18_Total(Empire_ID, 0);
@@ -322,6 +336,12 @@ float TCargo_Item_Unit::Add_Load(uint16_t& Current, float Capacity, float A) {
     }
     Current = Clamp_Load(Current + A);
     return 0;
+}
+
+void TCargo_Item_Unit::Get_Upkeep(uint16_t Empire, TResource_Amounts& Amounts, float Percent) const {
+    const TVehicle_Design* design = Get_Design();
+    const TEmpire* empire = Main_Empire_List ? Main_Empire_List->Get_Empire(Empire) : nullptr;
+    if (design && empire) empire->Scale_Upkeep(design->Costs, 2, Percent, Amounts);
 }
 
 float TCargo_Item_Unit::Add_Supplies(float A) { return Add_Load(Supplies, Get_Supply_Capacity(), A); }

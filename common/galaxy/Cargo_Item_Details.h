@@ -12,6 +12,7 @@
 
 class TCargo_Item;
 class TCargo_Item_Unit_Abilities;
+class TDamage_Type;
 class TGame_Settings;
 class TValue_Reader;
 class TValue_Writer;
@@ -19,10 +20,15 @@ class TVehicle_Design;
 class TVehicle_Design_Component;
 class TVehicle_Size;
 
-// Where units find their designs: the game points this at its design list.
-// Without a finder (the map compiler) no unit has a design.
-using TUnit_Design_Finder = TVehicle_Design* (*)(int32_t Design_ID);
-extern TUnit_Design_Finder Unit_Design_Finder;
+// What a hit did to an item: whether it was dealt at all (there was damage
+// and a damage type that reaches the kind), whether it destroyed the item,
+// and an amount of the kind (population killed; a facility's structure
+// before the hit).
+struct TCargo_Hit {
+    bool Dealt = false;
+    bool Destroyed = false;
+    int32_t Amount = 0;
+};
 
 // A single setting of the game; 0 while no settings are loaded.
 float Cargo_Setting(float TGame_Settings::* Setting);
@@ -41,9 +47,8 @@ public:
     int32_t Get_Storage() const;
     int32_t Get_Value() const;
     std::string Get_Text() const;
-    // Answers True when the population is wiped out; Killed gets the
-    // population lost.
-    bool Apply_Damage(uint16_t Damage_Type, float& Damage, int32_t& Killed);
+    // Amount of the hit: the population killed.
+    TCargo_Hit Apply_Damage(uint16_t Damage_Type, float& Damage);
     void Get_Upkeep(TResource_Amounts& Amounts, float Percent) const;
 };
 
@@ -59,9 +64,11 @@ public:
     int32_t Get_Storage() const { return Structure; }
     int32_t Get_Value(uint16_t Empire) const;
     std::string Get_Text() const;
-    // Answers True when the facility is destroyed; Left gets the structure
-    // it had before the hit.
-    bool Apply_Damage(uint16_t Damage_Type, float& Damage, int32_t& Left);
+    // Amount of the hit: the structure left before it.
+    TCargo_Hit Apply_Damage(uint16_t Damage_Type, float& Damage);
+    // The facility's costs for Empire at its level, scaled as the empire
+    // scales facility upkeep; nothing without the facility or the empire.
+    void Get_Upkeep(uint16_t Empire, TResource_Amounts& Amounts, float Percent) const;
 };
 
 class TCargo_Item_Unit {
@@ -118,6 +125,8 @@ public:
     // A holder that gathers for this unit; the caller owns it.
     std::unique_ptr<TCargo_Item_Unit_Abilities> New_Abilities();
     void Sum_Damage();
+    // Over the armour components: their full structure and their damage.
+    void Sum_Armor(int32_t& Max, int32_t& Damage);
     void Add_Component_Damage(int32_t K, int32_t Amount, bool Do_Refresh);
     void Remove_Component_Damage(int32_t K, int32_t Amount, bool Do_Refresh);
     bool Is_Location_Allowed(uint8_t Location) const;
@@ -131,8 +140,32 @@ public:
     // Takes what fits and answers what is left of A.
     float Add_Supplies(float A);
     float Add_Ordnance(float A);
+    // The design's costs, scaled as Empire scales unit upkeep; nothing
+    // without the design or the empire.
+    void Get_Upkeep(uint16_t Empire, TResource_Amounts& Amounts, float Percent) const;
+
+    // Shields, then armour, then the components by mount position from the
+    // side Direction (0..4; any other side counts as 0). Damage gets what
+    // is left. The unit is destroyed when none of its components of the two
+    // position kinds stands (a unit without components is). Without its
+    // design, damage or a damage type nothing is dealt.
+    TCargo_Hit Apply_Damage(uint16_t Damage_Type, int32_t Direction, bool Refresh_After, float& Damage);
+    // Components of Component_Kind (that meet Type's requirements, when it
+    // has some) hit line by line from the side Direction; answers what is
+    // left of D. Stops after four sweeps even with damage left.
+    double Damage_Components_By_Position(int32_t Direction, uint8_t Component_Kind, TDamage_Type* Type,
+                                         const TVehicle_Design& Design, double D);
+    // Mode 1 restores shields and repairs everything repairable; mode 2 lets
+    // Elapsed time pass (shields and repair points per 1000 units); any other
+    // mode does nothing.
+    void Regenerate(uint8_t Mode, double Elapsed);
+    // Spends Points on the damaged components whose type can be repaired, in
+    // order; points that find nothing to repair are dropped.
+    void Repair_Components(float& Points);
 
 private:
+    void Hit_Shields(const TDamage_Type& Type, double& D);
+    void Hit_Armor(const TDamage_Type& Type, double& D);
     static uint16_t Clamp_Load(float V);
     static float Add_Load(uint16_t& Current, float Capacity, float A);
 };

@@ -3,6 +3,7 @@
 #include "Checked_Math.h"
 #include "Datafile_DamageTypes.h"
 #include "Datafile_Facility.h"
+#include "Empire_List.h"
 #include "Io.h"
 #include "RaceList.h"
 #include "SpaceObject_Base.h"
@@ -384,6 +385,10 @@ void TCargo_Item_List::Add_Ordnance(bool Notify, bool Fill_Units, float Amount) 
     Add_Amount(Notify, Fill_Units, Amount, Cargo_Kind_Ordnance);
 }
 
+void TCargo_Item_List::Regenerate(uint8_t Mode, double Elapsed) {
+    for (const auto& item : Items) item->Regenerate(Mode, Elapsed);
+}
+
 void TCargo_Item_List::Fill_Unit_Supplies(uint16_t Empire) {
     for (const auto& item : Items)
         if (item->Get_Empire() == Empire) item->Fill_Unit_Supplies();
@@ -396,7 +401,7 @@ void TCargo_Item_List::Fill_Unit_Ordnance(uint16_t Empire) {
 
 bool TCargo_Item_List::Apply_Damage(const TCargo_Damage_Context& Context, float Damage) {
     if (Damage > 0 && Count() > 0) {
-        const TDamage_Type* type = Get_Damage_Type(Context.Damage_Type);
+        TDamage_Type* type = Get_Damage_Type(Context.Damage_Type);
         int32_t i = Random_Between(1, Count());
         int32_t tries = 0;
         do {
@@ -411,10 +416,25 @@ bool TCargo_Item_List::Apply_Damage(const TCargo_Damage_Context& Context, float 
             case Cargo_Kind_Unit: eligible = type && type->Get_Factor_A() > 0; break;
             default: break;
             }
+            if (eligible && type && type->Requirements.Count() > 0) eligible = Meets_Requirements(*type, *item);
             if (eligible && item->Apply_Damage(Context, Damage)) Delete(i, false);
         } while (Count() > 0 && tries < Count() && Damage > 0);
     }
     return !Has_Non_Supply_Items();
+}
+
+bool TCargo_Item_List::Meets_Requirements(TDamage_Type& Type, const TCargo_Item& Item) const {
+    if (Item.Kind == Cargo_Kind_Facility) {
+        int32_t index = 0, level = 0, taken = 0, structure = 0;
+        Item.Get_Facility_Values(index, level, taken, structure);
+        if (index >= 1 && index <= Facilities.Count())
+            Type.Requirements.Add_Object_Pointer(
+                Owner_Kind_Facility, static_cast<const TAbility_Holder_Object*>(Facilities.Get(index)), level);
+    } else if (Item.Kind == Cargo_Kind_Unit) {
+        Type.Requirements.Add_Object_Pointer(Owner_Kind_Cargo_Unit, &Item, 0);
+    }
+    const TEmpire* empire = Owner && Main_Empire_List ? Main_Empire_List->Get_Empire(Owner->Get_Owner()) : nullptr;
+    return Type.Requirements.Evaluate(empire, nullptr, 0, nullptr);
 }
 
 bool TCargo_Item_List::Apply_Damage_To_Item(int32_t Item_ID, const TCargo_Damage_Context& Context,

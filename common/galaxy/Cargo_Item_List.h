@@ -19,6 +19,7 @@ class TSpace_Object;
 class TValue_Reader;
 class TValue_Writer;
 class TVehicle_Design_Component;
+class TDamage_Type;
 class TVehicle_Size;
 
 class TCargo_Item_List {
@@ -103,10 +104,13 @@ public:
     // first supplies item only.
     void Add_Supplies(bool Notify, bool Fill_Units, float Amount);
     void Add_Ordnance(bool Notify, bool Fill_Units, float Amount);
+    void Regenerate(uint8_t Mode, double Elapsed);
     void Fill_Unit_Supplies(uint16_t Empire);
     void Fill_Unit_Ordnance(uint16_t Empire);
-    // Deals Damage to items drawn at random, as the damage type allows;
-    // used-up items are removed. Answers True when nothing but supplies and
+    // Deals Damage to items drawn at random, as the damage type allows (by
+    // kind, and by its requirements for the owner's empire, which see a
+    // facility in slot 3 and a unit's item in slot 34); used-up items are
+    // removed. Answers True when nothing but supplies and
     // ordnance is left.
     bool Apply_Damage(const TCargo_Damage_Context& Context, float Damage);
     bool Apply_Damage_To_Item(int32_t Item_ID, const TCargo_Damage_Context& Context, float Damage);
@@ -121,6 +125,7 @@ public:
 private:
     template <typename TFunction> int32_t Sum(TFunction Of) const;
     int32_t Index_Of_ID(int32_t ID) const;
+    bool Meets_Requirements(TDamage_Type& Type, const TCargo_Item& Item) const;
     void Add_Amount(bool Notify, bool Fill_Units, float Amount, uint8_t Kind);
 
     TSpace_Object* Owner = nullptr;

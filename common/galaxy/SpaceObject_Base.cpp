@@ -2,6 +2,7 @@
 
 #include "Abilities_Inherent.h"
 #include "Alliance_List.h"
+#include "Cargo_Item_List.h"
 #include "Checked_Math.h"
 #include "Construction_Queue.h"
 #include "Datafile_GameSettings.h"
@@ -249,6 +250,12 @@ void TSpace_Object::Apply_Transfer(uint16_t New_Empire) {
         Queue->Clear();
         if (Empire) Empire->Queue_Holders.Rebuild_Queue_Holder_List();
     }
+    if (TCargo_Item_List* Cargo = Get_Cargo_List()) {
+        Cargo->Set_Empire(New_Empire);
+        Cargo->Set_All_Value_1(0, false);
+        Cargo->Set_All_Value_2(100.0f, false);
+        Cargo->Set_Design_Slot_Values(New_Empire, Current_Turn);
+    }
     if (Empire && Empire->Options.Colony_Flag_On_Capture) Set_Colony_Flag(1);
     TSystem* System = System_List ? System_List->Get_System(System_Number) : nullptr;
     if (System) {
@@ -256,6 +263,10 @@ void TSpace_Object::Apply_Transfer(uint16_t New_Empire) {
         if (New_Empire != 0) System->Set_Explored(New_Empire, true);
         System->Recalc_Full();
         System->Check_Contacts();
+    }
+    if (TVehicle_Design* Record = Get_Unit_Record()) {
+        Record->Set_Slot_Value(New_Empire, Current_Turn);
+        Record->Statistics.Add_Captured(1);
     }
 }
 

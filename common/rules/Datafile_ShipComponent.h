@@ -2,6 +2,7 @@
 // The component types of the game's rules: the parts vehicle designs are
 // built from. Text group 72.
 
+#include "Abilities_Formula_World.h"
 #include "Abilities_Inherent.h"
 #include "Rule_Table.h"
 #include "Text_Helpers.h"
@@ -9,7 +10,9 @@
 #include <memory>
 #include <string>
 
-class TShip_Component {
+// A component type sits in formula slot 1 when a damage type's requirements
+// judge the components it may hit.
+class TShip_Component : public TAbility_Holder_Object {
 public:
     TShip_Component();
     TShip_Component(const TShip_Component&) = delete;
@@ -21,6 +24,8 @@ public:
     // The type's abilities; each component of a design carries its own values
     // for them (owner kind 34, as the cargo units that carry them).
     std::unique_ptr<TAbilities_Inherent> Abilities;
+
+    TAbilities_Base* Get_Ability_Holder() const override { return Abilities.get(); }
 
     // Some further name equals Name ignoring case.
     bool Has_Listed_Name(const std::string& Name) const;

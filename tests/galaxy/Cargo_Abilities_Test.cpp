@@ -9,6 +9,7 @@
 #include "Cargo_Item_List.h"
 #include "Cargo_Test_Designs.h"
 #include "Datafile_Formula_Functions.h"
+#include "Empire_Bonus.h"
 #include "Formula_World.h"
 #include "Galaxy_Formula_World.h"
 #include "Galaxy_Test_World.h"
@@ -23,7 +24,9 @@ namespace {
 class TCargo_Carrier : public TStar {
 public:
     mutable TCargo_Item_List Cargo{this};
+    TVehicle_Design* Record = nullptr;
     TCargo_Item_List* Get_Cargo_List() const override { return &Cargo; }
+    TVehicle_Design* Get_Unit_Record() const override { return Record; }
 };
 
 class Cargo_Abilities_Test : public ::testing::Test {
@@ -133,6 +136,13 @@ TEST_F(Cargo_Abilities_Test, A_Unit_Refresh_Takes_Shields_And_Repair_From_The_Ga
     EXPECT_FLOAT_EQ(unit.Shields, 30);
     // The query object keeps no pointer to the unit's passing holder.
     EXPECT_EQ(System_List->Get_Galaxy_Abilities().Get_Source_Kind(), 0);
+    // While the game hands out its bonus, the empire's share adds to shields.
+    Empire_Bonus_Table[1] = 7;
+    Empire_Bonus_Switch = 1;
+    unit.Refresh();
+    Empire_Bonus_Switch = 0;
+    Empire_Bonus_Table[1] = 0;
+    EXPECT_EQ(unit.Max_Shields, 37);
 }
 
 TEST_F(Cargo_Abilities_Test, Formula_Built_Ins_Count_The_Facilities_Of_An_Objects_Cargo) {
@@ -156,6 +166,33 @@ TEST_F(Cargo_Abilities_Test, Formula_Built_Ins_Count_The_Facilities_Of_An_Object
     slots.Set<TSpace_Object>(19, &bare, 0);
     EXPECT_EQ(world.Count_Facilities(slots, TFormula_Facility_Place::Cargo_Of_Object, false, "Mine"), 0);
     Set_Formula_World(nullptr);
+}
+
+TEST_F(Cargo_Abilities_Test, A_Carrier_Passing_To_Another_Empire_Hands_Over_Its_Cargo) {
+    TVehicle_Design& unit_design = TCargo_Test_Designs::Add_Design(5, 10, 0);
+    TVehicle_Design& own_design = TCargo_Test_Designs::Add_Design(6, 10, 0);
+    Carrier.Record = &own_design;
+    TCargo_Item people;
+    people.Make_Kind(Cargo_Kind_Population);
+    people.Set_Population_Values(1, 1, 100, 7, 0.5f);
+    Carrier.Cargo.Add(people, false, 0);
+    Add_Unit(5, 1);
+    const int32_t turn = Current_Turn;
+    Current_Turn = 12;
+    Carrier.Transfer_To_Empire(2);
+    Current_Turn = turn;
+
+    uint16_t race = 0, empire = 0;
+    int32_t value_1 = -1;
+    float value_2 = -1;
+    Carrier.Cargo.Get_Item(1)->Get_Population_Details(race, empire, value_1, value_2);
+    EXPECT_EQ(empire, 2);
+    EXPECT_EQ(value_1, 0);
+    EXPECT_FLOAT_EQ(value_2, 100);
+    EXPECT_EQ(Carrier.Cargo.Get_Item(2)->Get_Empire(), 2);
+    EXPECT_EQ(unit_design.Slot_Values[2], 12);
+    EXPECT_EQ(own_design.Slot_Values[2], 12);
+    EXPECT_EQ(own_design.Statistics.Captured, 1);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "Galaxy_Test_World.h"
 #include "Io.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -366,6 +368,40 @@ TEST_F(Cargo_Item_Test, Older_Versions_Load_Population_And_Units_In_Their_Own_La
     const auto lost = Loaded(unit_record(8, {1, 2, 3, 4}));
     EXPECT_EQ(lost->Get_Unit()->Component_Damage, (std::vector<int32_t>{0, 1, 2, 3, 4}));
     EXPECT_EQ(lost->Get_Unit()->Supplies, 0);
+}
+
+TEST_F(Cargo_Item_Test, Upkeep_Is_The_Kinds_Cost_Scaled_For_The_Empire) {
+    Game_Settings->Setting_91 = 50;  // units
+    Game_Settings->Setting_92 = 200; // facilities
+    Game_Settings->Setting_93 = 0.5f; // population, resource 1 only
+    Game_Settings->Setting_94 = 0;
+    Game_Settings->Setting_95 = 0;
+    Add_Race(1, "Velari");
+    Add_Facility("Mine").Cost.Cost_Formulas[1] = Add_Test_Formula("10");
+    TCargo_Test_Designs::Add_Design(5, 40, 0).Costs.Amount = {0, 8, 4, 0};
+    Add_Empire(2).Upkeep_Scaling = true;
+    Add_Empire(3); // pays no upkeep
+    TCargo_Upkeep_Percents percents;
+    percents.Percent[1] = 50; // units cost half as much again
+    const auto people = Population(100);
+    const auto mine = Facility(0, 10);
+    const auto unit = Unit(5);
+    struct TCase {
+        const TCargo_Item* Item;
+        uint16_t Empire;
+        std::array<int32_t, 4> Expected;
+    };
+    const TCase cases[] = {
+        {people.get(), 2, {0, 50, 0, 0}}, {mine.get(), 2, {0, 20, 0, 0}}, {unit.get(), 2, {0, 6, 3, 0}},
+        {mine.get(), 3, {}}, {unit.get(), 3, {}}, {unit.get(), 9, {}}, // no such empire
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << int{c.Item->Kind} << " for " << c.Empire);
+        TResource_Amounts amounts;
+        amounts.Amount = {9, 9, 9, 9};
+        c.Item->Get_Upkeep(c.Empire, percents, amounts);
+        EXPECT_EQ(amounts.Amount, c.Expected);
+    }
 }
 
 } // namespace

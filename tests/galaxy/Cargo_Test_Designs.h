@@ -1,8 +1,8 @@
 #pragma once
 // Designs that test units are built from: the rules tables are emptied, a
 // unit vehicle size (a unit type allowed at mount location 19) is added, and
-// Unit_Design_Finder answers from the fixture's own designs. Everything is
-// put back when the fixture ends.
+// the game's design list holds the fixture's designs (add them in ascending
+// id order, as the game does). Everything is put back when the fixture ends.
 
 #include "Cargo_Item_Details.h"
 #include "Datafile_GameSettings.h"
@@ -10,6 +10,7 @@
 #include "Global.h"
 #include "Rules_Table_Builders.h"
 #include "VehicleDesigns.h"
+#include "Vehicle_Design_List.h"
 #include "Vehicle_Types.h"
 
 #include <memory>
@@ -24,17 +25,11 @@ public:
         allowed[19] = 1;
         Vehicle_Unit_Types->Add("Fighter", allowed);
         Add_Vehicle_Size(static_cast<uint8_t>(Last_Built_In_Vehicle_Type + 1));
-        Designs().clear();
-        Unit_Design_Finder = [](int32_t ID) -> TVehicle_Design* {
-            for (const auto& design : Designs())
-                if (design->ID == ID) return design.get();
-            return nullptr;
-        };
+        Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
         Load_Version = "1.57";
     }
     ~TCargo_Test_Designs() {
-        Unit_Design_Finder = nullptr;
-        Designs().clear();
+        Vehicle_Design_List.reset();
         Game_Settings.reset();
         Load_Version.clear();
     }
@@ -55,15 +50,11 @@ public:
         design->Value_B = Ordnance_Capacity;
         for (int32_t k = 0; k < Components; ++k) Add_Design_Component(*design, 1).Kind = 2;
         TVehicle_Design& added = *design;
-        Designs().push_back(std::move(design));
+        Vehicle_Design_List->Add(std::move(design));
         return added;
     }
 
 private:
-    static std::vector<std::unique_ptr<TVehicle_Design>>& Designs() {
-        static std::vector<std::unique_ptr<TVehicle_Design>> designs;
-        return designs;
-    }
     TRules_Tables_Guard Tables;
     TEncrypt_State_Guard Scrambler;
 };
