@@ -3,6 +3,8 @@
 #include "Datafile_Main_Strings.h"
 #include "Errors.h"
 
+#include <algorithm>
+
 bool TData_File_Callbacks::Find_Field(const std::string& Name, std::string& Value,
                                       bool Report) const {
     return Loader->Find_Field(Name, Value, Report);
@@ -95,6 +97,42 @@ void TData_File_Loader::Report_Missing_Field(const TName& Name, size_t Name_Size
         Errors.Text_Size() + Errors.Frame_Size() + Name_Size > Max_Error_Text)
         throw EStarhold_Error("too many errors in a data file");
     Errors.Add_Framed(Name);
+}
+
+void TData_File_Loader::Find_Places(const TField_Name_List& List) {
+    Places.clear();
+    for (size_t field = 0; field < Record.Size(); ++field)
+        for (size_t place = List.Find(Record.Name(field), Record.Hash(field));
+             place != TField_Name_List::None; place = List.Next_Same(place))
+            Places.emplace_back(place, field);
+    std::sort(Places.begin(), Places.end());
+    // A name met twice in the record takes its later value, as in Find.
+    size_t kept = 0;
+    for (size_t i = 0; i < Places.size(); ++i) {
+        if (kept > 0 && Places[kept - 1].first == Places[i].first)
+            Places[kept - 1] = Places[i];
+        else
+            Places[kept++] = Places[i];
+    }
+    Places.resize(kept);
+}
+
+void TData_File_Loader::Report_Missing_Fields(const TField_Name_List& List, size_t First,
+                                              size_t Last) {
+    List.For_Required(First, Last, [&](size_t From, size_t To) {
+        Frame_Missing_Field_Lines();
+        const size_t count = To - From;
+        const size_t chars = List.Chars(From, To);
+        if (Errors.Count() + count <= Max_Error_Lines &&
+            Errors.Text_Size() + count * Errors.Frame_Size() + chars <= Max_Error_Text) {
+            Errors.Add_Framed_Run(&List[From], count, chars);
+            return;
+        }
+        // The run passes a limit: line by line, so that the load ends at the
+        // very line that passes it.
+        for (size_t i = From; i < To; ++i)
+            Report_Missing_Field(List[i], List[i].Name.size());
+    });
 }
 
 void TData_File_Loader::Frame_Missing_Field_Lines() {

@@ -5,11 +5,15 @@
 
 #include "Data_File_Parser.h"
 #include "Error_Lines.h"
+#include "Field_Name_List.h"
 #include "Text_Helpers.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class TData_File_Loader;
 
@@ -52,6 +56,12 @@ public:
     // The same for a name kept for the loader's whole life (a static list, or
     // the loader's own): its missing-field lines refer to it, not copy it.
     bool Find_Field(const TField_Name& Name, std::string& Value, bool Report = true);
+    // Every name of List looked up in the current record, in the list's order:
+    // Found(I, Value) for each name I present, and the missing-field line
+    // for each required name absent, as Find_Field would give name by name,
+    // at the cost of the record's fields rather than of the list's names.
+    // The lines refer to List's names: List must outlive them.
+    template <class TFound> void Find_Fields(const TField_Name_List& List, TFound&& Found);
     void Report_Bad_Value(const std::string& Value, const std::string& Field);
     void Report_Bad_Value_Extra(const std::string& Value, const std::string& Field,
                                 const std::string& Extra);
@@ -92,6 +102,12 @@ private:
     bool Take_Field(bool Found_It, std::string_view Found, std::string& Value);
     // The missing-field line of the name, within the limits of Add_Error.
     template <class TName> void Report_Missing_Field(const TName& Name, size_t Name_Size);
+    // The places of List that the record holds, in order, each with the
+    // record's last field of that name (into Places).
+    void Find_Places(const TField_Name_List& List);
+    // The missing-field lines of List's required names First .. Last - 1.
+    void Report_Missing_Fields(const TField_Name_List& List, size_t First, size_t Last);
+    std::vector<std::pair<size_t, size_t>> Places;
     // Missing-field lines differ only in the field's name while the text
     // table, the record and its name stay: they share one frame of Errors.
     void Frame_Missing_Field_Lines();
@@ -119,3 +135,15 @@ std::string Parse_String(const std::string& Text);
 uint32_t Parse_Color(const std::string& Text);
 // The same three parts with blue in the low byte.
 uint32_t Parse_Color_RGB(const std::string& Text);
+
+template <class TFound>
+void TData_File_Loader::Find_Fields(const TField_Name_List& List, TFound&& Found) {
+    Find_Places(List);
+    size_t next = 0;
+    for (const auto& [place, field] : Places) {
+        Report_Missing_Fields(List, next, place);
+        Found(place, Record.Value(field));
+        next = place + 1;
+    }
+    Report_Missing_Fields(List, next, List.Size());
+}

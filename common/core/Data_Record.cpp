@@ -3,8 +3,7 @@
 #include "Errors.h"
 #include "Text_Helpers.h"
 
-namespace {
-uint64_t Name_Hash(std::string_view Name) {
+uint64_t Field_Name_Hash(std::string_view Name) {
     // FNV-1a over the upper-cased characters, so names equal but for case meet.
     uint64_t h = 14695981039346656037ULL;
     for (const char c : Name) {
@@ -13,10 +12,11 @@ uint64_t Name_Hash(std::string_view Name) {
     return h;
 }
 
+namespace {
 constexpr size_t First_Index_Size = 64;
 } // namespace
 
-TField_Name::TField_Name(std::string Name_) : Name(std::move(Name_)), Hash(Name_Hash(Name)) {}
+TField_Name::TField_Name(std::string Name_) : Name(std::move(Name_)), Hash(Field_Name_Hash(Name)) {}
 
 void TData_Record::Clear() {
     for (const size_t slot : Taken)
@@ -52,7 +52,7 @@ void TData_Record::Add(std::string_view Name, std::string_view Value) {
     // The index numbers fields in 32 bits; no readable record comes near.
     if (Fields.size() >= Empty_Slot - 1) throw ERange_Error();
     if (Index.empty() || (Taken.size() + 1) * 2 > Index.size()) Grow_Index();
-    const uint64_t hash = Name_Hash(Name);
+    const uint64_t hash = Field_Name_Hash(Name);
     TField field{Text.size(), Name.size(), Text.size() + Name.size(), Value.size(), hash};
     Text.append(Name);
     Text.append(Value);
@@ -63,7 +63,7 @@ void TData_Record::Add(std::string_view Name, std::string_view Value) {
 }
 
 bool TData_Record::Find(std::string_view Name, std::string_view& Value) const {
-    return Find_Hashed(Name, Name_Hash(Name), Value);
+    return Find_Hashed(Name, Field_Name_Hash(Name), Value);
 }
 
 bool TData_Record::Find(const TField_Name& Name, std::string_view& Value) const {

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+// The hash by which names are looked up: equal for names equal ignoring case.
+uint64_t Field_Name_Hash(std::string_view Name);
+
 // A field name with its lookup hash worked out once, for loaders that look
 // the same names up in record after record.
 struct TField_Name {
@@ -32,6 +35,8 @@ public:
     // Field I (0 .. Size - 1) in the order added, repeated names included.
     size_t Size() const { return Fields.size(); }
     std::string_view Name(size_t I) const { return Name_Of(Fields.at(I)); }
+    // The lookup hash of field I's name (see Field_Name_Hash).
+    uint64_t Hash(size_t I) const { return Fields.at(I).Hash; }
     std::string_view Value(size_t I) const {
         const TField& f = Fields.at(I);
         return {Text.data() + f.Value_At, f.Value_Size};

@@ -54,9 +54,9 @@ void TDatafile_Main_Strings::Set_Log_Word(int n, const std::string& Text) {
     Log_Words[static_cast<size_t>(n)] = Text;
 }
 
-void TDatafile_Main_Strings::Add_Text(int Group, const std::string& Text) {
+void TDatafile_Main_Strings::Add_Text(int Group, std::string Text) {
     Range_Check(Group, 1, Main_Strings_Group_Count);
-    Text_Groups[static_cast<size_t>(Group)].push_back(Text);
+    Text_Groups[static_cast<size_t>(Group)].push_back(std::move(Text));
     Changed();
 }
 
@@ -88,74 +88,84 @@ uint64_t Main_Text_Version() {
 }
 
 namespace {
-// The table's own field names in reading order. The layout fixes them, not
-// the table being read, so they are built once and every load (and every
-// record of a load) looks them up without making a name.
-struct TTable_Field_Names {
-    using TNames = std::vector<TField_Name>;
-    TNames Key_Groups, Key_Names, Log_Words, Log_Titles, Log_Texts;
-    std::array<TNames, Main_Strings_Group_Count + 1> Entries; // entry i at i - 1
+// The table's own fields in reading order, and what each one's value fills.
+// The layout fixes them, not the table being read, so they are built once;
+// a record is then matched against them by its own few fields.
+struct TTable_Fields {
+    enum class TKind : uint8_t { Key_Group, Key_Name, Log_Word, Log_Title, Log_Text, Entry };
+    struct TTarget {
+        TKind Kind;
+        int Number; // log word or message number; the group of an entry
+    };
+    TField_Name_List List;
+    std::vector<TTarget> Targets; // per place of List
+
+    void Add(std::string Name, bool Required, TKind Kind, int Number) {
+        List.Add(std::move(Name), Required);
+        Targets.push_back({Kind, Number});
+    }
+    void Add_Numbered(std::string_view Prefix, int Count, int Required, TKind Kind, int Number) {
+        for (int n = 1; n <= Count; ++n)
+            Add(std::string(Prefix) + Integer_To_Text(n), n <= Required, Kind,
+                Kind == TKind::Log_Word ? n : Number);
+    }
 };
 
-std::vector<TField_Name> Numbered_Names(std::string_view Prefix, int Count) {
-    std::vector<TField_Name> names;
-    names.reserve(static_cast<size_t>(Count));
-    for (int n = 1; n <= Count; ++n)
-        names.emplace_back(std::string(Prefix) + Integer_To_Text(n));
-    return names;
-}
-
-const TTable_Field_Names& Table_Field_Names() {
-    static const TTable_Field_Names names = [] {
-        TTable_Field_Names n;
-        n.Key_Groups = Numbered_Names("Key Group ", Main_Strings_Key_Groups);
-        n.Key_Names = Numbered_Names("Key Name ", Main_Strings_Key_Names);
-        n.Log_Words = Numbered_Names("Log Words ", Main_Strings_Log_Words);
-        n.Log_Titles = Numbered_Names("Log Message Title ", Main_Strings_Log_Messages);
-        n.Log_Texts = Numbered_Names("Log Message Text ", Main_Strings_Log_Messages);
+const TTable_Fields& Table_Fields() {
+    using K = TTable_Fields::TKind;
+    static const TTable_Fields fields = [] {
+        TTable_Fields f;
+        f.Add_Numbered("Key Group ", Main_Strings_Key_Groups, Main_Strings_Key_Groups, K::Key_Group, 0);
+        f.Add_Numbered("Key Name ", Main_Strings_Key_Names, Main_Strings_Key_Names, K::Key_Name, 0);
+        f.Add_Numbered("Log Words ", Main_Strings_Log_Words, Main_Strings_Log_Words, K::Log_Word, 0);
+        for (int n = 1; n <= Main_Strings_Log_Messages; ++n) {
+            f.Add("Log Message Title " + Integer_To_Text(n), true, K::Log_Title, n);
+            f.Add("Log Message Text " + Integer_To_Text(n), true, K::Log_Text, n);
+        }
         for (const TMain_Strings_Group& group : Main_Strings_Groups())
             if (!group.Module_Name.empty())
-                n.Entries[static_cast<size_t>(group.Group)] = Numbered_Names(
-                    std::string(group.Module_Name) + " ", group.Count + group.Optional);
-        return n;
+                f.Add_Numbered(std::string(group.Module_Name) + " ", group.Count + group.Optional,
+                               group.Count, K::Entry, group.Group);
+        return f;
     }();
-    return names;
+    return fields;
 }
 } // namespace
 
 void TDatafile_Main_Strings_Data_File_Loader::Process_Record(int32_t) {
+    using K = TTable_Fields::TKind;
     TDatafile_Main_Strings& table = *Main_Strings;
-    const TTable_Field_Names& names = Table_Field_Names();
+    const TTable_Fields& fields = Table_Fields();
     Set_Record_Name("Main Record");
-    std::string value;
-
     table.Key_Groups.clear();
-    for (const TField_Name& name : names.Key_Groups)
-        if (Find_Field(name, value)) table.Key_Groups.push_back(value);
-
     table.Key_Names.clear();
-    for (const TField_Name& name : names.Key_Names)
-        if (Find_Field(name, value)) table.Key_Names.push_back(value);
-
     table.Clear_Log_Words();
-    for (int n = 1; n <= Main_Strings_Log_Words; ++n)
-        if (Find_Field(names.Log_Words[static_cast<size_t>(n - 1)], value))
-            table.Set_Log_Word(n, value);
-
     table.Clear_Log_Messages();
-    std::string title;
-    for (int n = 1; n <= Main_Strings_Log_Messages; ++n) {
-        Find_Field(names.Log_Titles[static_cast<size_t>(n - 1)], title);
-        Find_Field(names.Log_Texts[static_cast<size_t>(n - 1)], value);
-        if (!title.empty() || !value.empty()) table.Set_Log_Message(n, title, value);
-    }
-
-    for (const TMain_Strings_Group& group : Main_Strings_Groups()) {
-        const std::vector<TField_Name>& entries = names.Entries[static_cast<size_t>(group.Group)];
-        for (int i = 1; i <= static_cast<int>(entries.size()); ++i)
-            if (Find_Field(entries[static_cast<size_t>(i - 1)], value, i <= group.Count))
-                table.Add_Text(group.Group, value);
-    }
+    Find_Fields(fields.List, [&](size_t Place, std::string_view Value) {
+        const TTable_Fields::TTarget& target = fields.Targets[Place];
+        switch (target.Kind) {
+        case K::Key_Group:
+            table.Key_Groups.emplace_back(Value);
+            break;
+        case K::Key_Name:
+            table.Key_Names.emplace_back(Value);
+            break;
+        case K::Log_Word:
+            table.Set_Log_Word(target.Number, std::string(Value));
+            break;
+        // A message's title comes before its text.
+        case K::Log_Title:
+            table.Set_Log_Message(target.Number, std::string(Value), std::string());
+            break;
+        case K::Log_Text:
+            table.Set_Log_Message(target.Number, table.Get_Log_Message_Title(target.Number),
+                                  std::string(Value));
+            break;
+        case K::Entry:
+            table.Add_Text(target.Number, std::string(Value));
+            break;
+        }
+    });
 }
 
 bool Load_Main_Strings() {

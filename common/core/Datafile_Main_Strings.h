@@ -42,7 +42,7 @@ public:
     // n outside 1..276 (messages) or 1..73 (words) raises the range error.
     void Set_Log_Message(int n, const std::string& Title, const std::string& Text);
     void Set_Log_Word(int n, const std::string& Text);
-    void Add_Text(int Group, const std::string& Text);
+    void Add_Text(int Group, std::string Text);
 
     // Entry Index of Group; empty for group 0, an index below 1 or past the
     // group's entries. A group above 310 raises the range error.

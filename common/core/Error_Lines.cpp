@@ -50,16 +50,18 @@ void TError_Lines::Add_Framed(std::string_view Middle) {
     Shown_Current = false;
 }
 
-void TError_Lines::Add_Framed(const TField_Name& Name) {
+void TError_Lines::Add_Framed_Run(const TField_Name* Names, size_t Count, size_t Chars) {
+    if (Count == 0) return;
     if (Frames.empty()) Set_Frame({}, {});
     const uint32_t frame = static_cast<uint32_t>(Frames.size() - 1);
+    const uint32_t count = Range_Cast<uint32_t>(Count);
     TEntry* last = Entries.empty() ? nullptr : &Entries.back();
-    if (last && last->Names && last->Frame == frame && last->Names + last->Run == &Name)
-        ++last->Run;
+    if (last && last->Names && last->Frame == frame && last->Names + last->Run == Names)
+        last->Run = Checked_Add(last->Run, count);
     else
-        Entries.push_back({{}, frame, 1, &Name});
-    Line_Chars += Frame_Size() + Name.Name.size();
-    ++Line_Count;
+        Entries.push_back({{}, frame, count, Names});
+    Line_Chars += Count * Frame_Size() + Chars;
+    Line_Count += Count;
     Shown_Current = false;
 }
 

@@ -35,7 +35,10 @@ public:
     // The same with the name's text, which is not copied: Name must outlive
     // the lines. Names met one after another in one array (a loader's fixed
     // list of keys) make one entry together.
-    void Add_Framed(const TField_Name& Name);
+    void Add_Framed(const TField_Name& Name) { Add_Framed_Run(&Name, 1, Name.Name.size()); }
+    // The lines of Count names of one array from Names on, whose texts are
+    // Chars characters together, as Add_Framed of each in turn.
+    void Add_Framed_Run(const TField_Name* Names, size_t Count, size_t Chars);
     // Every line in the order added; the list holds until the next change.
     const TString_List& Lines() const;
 

@@ -231,6 +231,68 @@ TEST_F(Data_File_Loader_Test, Names_Kept_By_The_Loader_Give_The_Same_Lines_As_Te
     Main_Strings = std::move(saved);
 }
 
+TEST_F(Data_File_Loader_Test, A_List_Looked_Up_At_Once_Gives_What_Name_By_Name_Gives) {
+    // The list's fields, found through the record's own fields, must give
+    // the values, the missing-field lines and the error limit of looking
+    // each name up in turn: names given twice, in another case, optional
+    // ones, repeated fields, and a list long enough to pass the line limit.
+    struct TCase {
+        std::vector<std::pair<std::string, bool>> Names; // name, required
+        std::string Body;
+    };
+    std::vector<std::pair<std::string, bool>> many;
+    for (int i = 1; i <= 10100; ++i) many.emplace_back("Key " + std::to_string(i), i % 7 != 0);
+    const std::vector<TCase> cases = {
+        {{{"A", true}, {"Grid X", true}, {"b", false}, {"C", true}, {"a", true}, {"D", false}},
+         "*BEGIN*\n\n\nB := 2\nGRID x := 5\nZ := 0\nGrid X := 6\n\nc := 3\n\nQ := 1\n"},
+        {{{"A", true}, {"B", true}}, "*BEGIN*\n\n\nB := 1\nB := 2\nb := 3\n\nA := 9\n"},
+        {many, "*BEGIN*\n\n\nKey 5 := five\nKey 10000 := last\n\nKey 9 := nine\n"},
+        {many, "*BEGIN*\n\n\nkey 9 := nine\nKEY 7 := seven\n"},
+    };
+    struct TList_Loader : TRecording_Loader {
+        using TRecording_Loader::TRecording_Loader;
+        const TField_Name_List* List = nullptr;
+        bool At_Once = false;
+        std::vector<std::pair<size_t, std::string>> Found;
+        void Process_Record(int32_t Number) override {
+            Set_Record_Name(Number == 2 ? "Second" : "");
+            if (At_Once) {
+                Find_Fields(*List, [&](size_t I, std::string_view V) { Found.emplace_back(I, V); });
+                return;
+            }
+            for (size_t i = 0; i < List->Size(); ++i) {
+                std::string value;
+                if (Find_Field((*List)[i], value, Required[i])) Found.emplace_back(i, value);
+            }
+        }
+        std::vector<bool> Required;
+    };
+    for (const TCase& c : cases) {
+        TField_Name_List list;
+        std::vector<bool> required;
+        for (const auto& [name, is_required] : c.Names) {
+            list.Add(name, is_required);
+            required.push_back(is_required);
+        }
+        const std::string path = File(c.Body);
+        TString_List lines[2];
+        std::vector<std::pair<size_t, std::string>> found[2];
+        for (const bool at_once : {false, true}) {
+            TList_Loader loader(path);
+            loader.List = &list;
+            loader.Required = required;
+            loader.At_Once = at_once;
+            loader.Load();
+            lines[at_once] = loader.Get_Errors();
+            found[at_once] = loader.Found;
+        }
+        SCOPED_TRACE(c.Body.substr(0, 40));
+        EXPECT_FALSE(lines[0].empty());
+        EXPECT_EQ(lines[1], lines[0]);
+        EXPECT_EQ(found[1], found[0]);
+    }
+}
+
 TEST_F(Data_File_Loader_Test, Callbacks_Reach_The_Loader) {
     struct TCallback_Loader : TRecording_Loader {
         using TRecording_Loader::TRecording_Loader;

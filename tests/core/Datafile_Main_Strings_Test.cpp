@@ -119,3 +119,24 @@ TEST_F(Edited_Table, A_Missing_File_Is_One_Line) {
     EXPECT_EQ(Capture.Lists[0].Lines[3], Path_Settings->Get_Main_Strings_File() + "\".")
         << "the table was cleared first, so the reader's own text is empty";
 }
+
+TEST_F(Edited_Table, Log_Messages_And_Repeated_Keys) {
+    // A message's title and text are read apart; a key written twice takes
+    // its later value, whatever its case.
+    std::string table = Sample_Main_Strings();
+    const size_t at = table.find("\nLog Message Text 5 :=");
+    ASSERT_NE(at, std::string::npos);
+    table.erase(at, table.find('\n', at + 1) - at);
+    table.insert(table.find("*END*"), "key group 1 := Later\nLog Message Title 6 := Sixth\n");
+    EXPECT_FALSE(Load(table));
+    ASSERT_EQ(Capture.Lists.size(), 1u);
+    ASSERT_EQ(Capture.Lists[0].Lines.size(), 4u);
+    // The messages come before the table's own texts: the reader's own wording.
+    EXPECT_EQ(Capture.Lists[0].Lines[3],
+              "Could not find field \"Log Message Text 5\" in record \"Main Record\".");
+    EXPECT_EQ(Main_Strings->Key_Groups.at(0), "Later");
+    EXPECT_EQ(Main_Strings->Get_Log_Message_Title(5), "Event 5");
+    EXPECT_EQ(Main_Strings->Get_Log_Message_Text(5), "");
+    EXPECT_EQ(Main_Strings->Get_Log_Message_Title(6), "Sixth");
+    EXPECT_EQ(Main_Strings->Get_Log_Message_Text(6), "Event 6");
+}
