@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size < 1) return 0;
-    // Inline formulas of abilities join the formula list as they are read.
-    Fuzz_Trim_Formula_List();
     if (Data[0] & 1)
         Fuzz_Read_Compiled_Stream(std::vector<uint8_t>(Data + 1, Data + Size));
     else
         Fuzz_Read_Compiled_Map(Data + 1, Size - 1);
+    // Inline formulas of abilities joined the formula list as they were read.
+    Fuzz_Forget_Run_Formulas();
     return 0;
 }

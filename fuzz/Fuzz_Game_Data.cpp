@@ -37,6 +37,6 @@ void Fuzz_Load_Rules_Data() {
     Require(Load_Stellar_Object_Types(), "stellar object types");
 }
 
-void Fuzz_Trim_Formula_List() {
-    if (Formula_List->Count() > Sample_Formulas + 5000) Load_Formulas();
+void Fuzz_Forget_Run_Formulas() {
+    Formula_List->Truncate(Sample_Formulas);
 }

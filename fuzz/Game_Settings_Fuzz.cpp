@@ -12,9 +12,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    Fuzz_Trim_Formula_List();
-    TGame_Settings settings;
-    TGame_Settings_Data_File_Loader loader(Fuzz_Write_Input(Data, Size), settings);
-    loader.Load();
+    {
+        TGame_Settings settings;
+        TGame_Settings_Data_File_Loader loader(Fuzz_Write_Input(Data, Size), settings);
+        loader.Load();
+    }
+    Fuzz_Forget_Run_Formulas();
     return 0;
 }

@@ -148,7 +148,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    Fuzz_Trim_Formula_List();
     const std::string& map = Fuzz_Write_Input(Data, Size);
     const std::string folder = map.substr(0, map.rfind('/') + 1);
     // The compiled map goes beside the program: here, the scratch folder.
@@ -175,5 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Free_Map_Systems();
     System_List.reset();
     Space_Object_List.reset();
+    Fuzz_Forget_Run_Formulas();
     return 0;
 }

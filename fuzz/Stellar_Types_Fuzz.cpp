@@ -10,7 +10,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    Fuzz_Trim_Formula_List();
     Clear_Stellar_Object_Types();
     TStellar_Object_Type_Data_File_Loader loader(Fuzz_Write_Input(Data, Size));
     loader.Load();
@@ -20,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
             Stellar_Object_Types[static_cast<size_t>(t)]->Get_Picture_Name_2(mode);
         }
     Clear_Stellar_Object_Types();
+    Fuzz_Forget_Run_Formulas();
     return 0;
 }

@@ -177,7 +177,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         Round_Trip(stream, stream_size, scrambled);
         return 0;
     }
-    Fuzz_Trim_Formula_List();
     TEncrypt_State_Guard guard;
     Load_Version = Versions[mode >> 4 & 7];
     TValue_Reader r(std::vector<uint8_t>(stream, stream + stream_size));
@@ -231,5 +230,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     } catch (const EStarhold_Error&) {
     }
     Load_Version.clear();
+    Fuzz_Forget_Run_Formulas();
     return 0;
 }

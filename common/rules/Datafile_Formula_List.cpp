@@ -1,5 +1,6 @@
 #include "Datafile_Formula_List.h"
 
+#include "Checked_Math.h"
 #include "Datafile_Main_Strings.h"
 #include "Error_Report.h"
 #include "Io.h"
@@ -56,6 +57,20 @@ std::string TFormula_List::Get_Text(int32_t Index) const {
 
 std::string TFormula_List::Get_Name(int32_t Index) const {
     return Index >= 1 && Index <= Count() ? Entries[Index].Name : std::string();
+}
+
+void TFormula_List::Truncate(int32_t Keep) {
+    Range_Check(Keep, 0, Count());
+    for (int32_t i = Count(); i > Keep; --i) {
+        const TEntry& entry = Entries[static_cast<size_t>(i)];
+        // Each text and name maps to its first index: only those of a
+        // forgotten entry go.
+        if (const auto t = By_Text.find(Lower_Case_Text(entry.Text)); t != By_Text.end() && t->second == i)
+            By_Text.erase(t);
+        if (const auto n = By_Name.find(entry.Name); n != By_Name.end() && n->second == i)
+            By_Name.erase(n);
+    }
+    Entries.resize(static_cast<size_t>(Keep) + 1);
 }
 
 int32_t TFormula_List::Read_Formula_Field(const std::string& Field_Name,

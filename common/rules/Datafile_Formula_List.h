@@ -41,6 +41,11 @@ public:
     // Source text and name of Index as added; '' outside 1..Count.
     std::string Get_Text(int32_t Index) const;
     std::string Get_Name(int32_t Index) const;
+    // Forgets the entries after the first Keep (0 .. Count), as if they had
+    // never been added: for a process that loads the rules once and then
+    // reads many files whose inline formulas must not pile up. Nothing may
+    // still refer to a forgotten index.
+    void Truncate(int32_t Keep);
 
     // A formula field of the current record of the loader the callbacks are
     // bound to: a formula's name, or an inline formula text (added under the

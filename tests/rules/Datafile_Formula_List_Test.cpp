@@ -1,6 +1,7 @@
 #include "Datafile_Formula_List.h"
 
 #include "Encrypt.h"
+#include "Errors.h"
 #include "Io.h"
 #include "Path_Settings.h"
 #include "Test_Support.h"
@@ -36,6 +37,31 @@ TEST_F(Formula_List_Test, Numbers_By_Append_And_Reuses_Equal_Texts) {
     EXPECT_EQ(List.Get_Formula(0), nullptr);
     EXPECT_EQ(List.Get_Formula(3), nullptr);
     EXPECT_EQ(Add("Empty", ""), 3); // an empty text is a formula too
+}
+
+TEST_F(Formula_List_Test, Truncated_Entries_Are_Forgotten_Whole) {
+    // What the kept entries answer stays; a forgotten text or name is as
+    // new, also a name first given to a forgotten entry.
+    EXPECT_EQ(Add("One", "1"), 1);
+    EXPECT_EQ(Add("Two", "2"), 2);
+    EXPECT_EQ(Add("Three", "3 + abc", false), 0);
+    EXPECT_EQ(Add("One", "4"), 4);
+    EXPECT_EQ(Add("Five", "5"), 5);
+    List.Truncate(2);
+    EXPECT_EQ(List.Count(), 2);
+    EXPECT_EQ(List.Find_By_Name("Five"), 0);
+    EXPECT_EQ(List.Find_By_Name("One"), 1);
+    EXPECT_EQ(List.Get_Formula(3), nullptr);
+    EXPECT_EQ(Add("Two again", "2"), 2);
+    EXPECT_EQ(Add("Five", "5 + 0"), 3);
+    EXPECT_EQ(List.Find_By_Name("Five"), 3);
+    EXPECT_EQ(Add("Three", "3 + abc", false), 0);
+    EXPECT_EQ(List.Count(), 4);
+    EXPECT_EQ(Add("Four", "4"), 5);
+    List.Truncate(0);
+    EXPECT_EQ(List.Count(), 0);
+    EXPECT_EQ(Add("One", "1"), 1);
+    EXPECT_THROW(List.Truncate(2), ERange_Error);
 }
 
 TEST_F(Formula_List_Test, A_Failed_Parse_Keeps_Its_Index_And_Fails_Again) {
