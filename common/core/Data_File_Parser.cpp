@@ -4,6 +4,7 @@
 #include "File_System.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -31,11 +32,23 @@ void TData_File_Parser::Fill_Buffer() {
     if (In.bad()) throw EFile_Error("Cannot read file \"" + Path + "\"");
     Filled = static_cast<size_t>(In.gcount());
     Position = 0;
+    Ends_Known = false;
     if (Filled == 0) File_Ended = true;
     if (Skip_Line_Feed && Filled > 0) {
         if (Buffer[0] == '\n') Position = 1;
         Skip_Line_Feed = false;
     }
+}
+
+size_t TData_File_Parser::Line_End_At() {
+    const auto find = [this](char C) {
+        const void* at = std::memchr(Buffer.data() + Position, C, Filled - Position);
+        return at ? static_cast<size_t>(static_cast<const char*>(at) - Buffer.data()) : Filled;
+    };
+    if (!Ends_Known || CR_At < Position) CR_At = find('\r');
+    if (!Ends_Known || LF_At < Position) LF_At = find('\n');
+    Ends_Known = true;
+    return std::min(CR_At, LF_At);
 }
 
 bool TData_File_Parser::Next_Text_Line(std::string_view& Line) {
@@ -46,8 +59,7 @@ bool TData_File_Parser::Next_Text_Line(std::string_view& Line) {
     while (true) {
         const char* const begin = Buffer.data() + Position;
         const char* const end = Buffer.data() + Filled;
-        const char* const stop =
-            std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
+        const char* const stop = Buffer.data() + Line_End_At();
         if (stop != end) {
             const size_t length = static_cast<size_t>(stop - begin);
             if (Carried.empty()) {

@@ -38,6 +38,9 @@ private:
     // the last. The view holds until the next call.
     bool Next_Text_Line(std::string_view& Line);
     void Fill_Buffer();
+    // Where the block's next line end (CR or LF) from Position stands;
+    // Filled when none.
+    size_t Line_End_At();
 
     // The file is read a block at a time and its lines are handed on as they
     // are met: a map of any size costs one block, not the whole file.
@@ -51,5 +54,10 @@ private:
     bool Carried_Handed_On = false;
     // A CR ended the last block: a LF opening the next belongs to it.
     bool Skip_Line_Feed = false;
+    // The block's next CR and next LF from where they were last looked for
+    // (Filled: none), known until passed: a file that ends its lines with one
+    // of the two is not searched to the block's end for the other per line.
+    size_t CR_At = 0, LF_At = 0;
+    bool Ends_Known = false;
     TString_List& Errors;
 };

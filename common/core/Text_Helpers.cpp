@@ -58,7 +58,9 @@ int Compare_Text(std::string_view A, std::string_view B) {
 }
 
 bool Same_Text(std::string_view A, std::string_view B) {
-    return A.size() == B.size() && Compare_Text(A, B) == 0;
+    // Names are mostly written as the program spells them: equal bytes first.
+    if (A.size() != B.size()) return false;
+    return A == B || Compare_Text(A, B) == 0;
 }
 
 std::string Copy_Text(std::string_view S, int64_t Index, int64_t Count) {

@@ -3,6 +3,7 @@
 // strings kept byte for byte; positions are 1-based, as in the data files'
 // own conventions. Number reading and writing never touch the process locale.
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -19,10 +20,16 @@ std::string Trim_Text(std::string_view S);
 // The same part of S, without a copy.
 std::string_view Trim_View(std::string_view S);
 // A letter a..z as A..Z, any other character as it is: the one case folding
-// of every comparison that ignores case.
-inline char Upper_Case_Char(char C) {
-    return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C;
-}
+// of every comparison that ignores case. A table, not a test: names are
+// folded a character at a time in every lookup of every data file.
+inline constexpr std::array<char, 256> Upper_Case_Chars = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<size_t>(c)] =
+            static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return table;
+}();
+inline char Upper_Case_Char(char C) { return Upper_Case_Chars[static_cast<unsigned char>(C)]; }
 // Position of the first occurrence of Sub in S at or after From, letters
 // compared ignoring case as Upper_Case_Char folds them; npos when absent or
 // when Sub is empty.
