@@ -105,7 +105,8 @@ void TData_File_Loader::Find_Places(const TField_Name_List& List) {
         for (size_t place = List.Find(Record.Name(field), Record.Hash(field));
              place != TField_Name_List::None; place = List.Next_Same(place))
             Places.emplace_back(place, field);
-    std::sort(Places.begin(), Places.end());
+    // Files list their fields in the reading order: mostly sorted already.
+    if (!std::is_sorted(Places.begin(), Places.end())) std::sort(Places.begin(), Places.end());
     // A name met twice in the record takes its later value, as in Find.
     size_t kept = 0;
     for (size_t i = 0; i < Places.size(); ++i) {
