@@ -91,15 +91,8 @@ int32_t TGalaxy_Formula_World::Systems_With_Colony_Of(int32_t Empire) const {
 }
 
 int32_t TGalaxy_Formula_World::Count_Colonies(int32_t Empire, bool Others) const {
-    if (!Space_Object_List) return 0;
-    int32_t N = 0;
-    for (int32_t I = 1; I <= Space_Object_List->Count(); ++I) {
-        const TSpace_Object& Object = *Space_Object_List->Get_Object(I);
-        if (!Object.Is_Colonised()) continue;
-        const int32_t Owner = Object.Get_Owner();
-        if (Others ? Owner != Empire && Owner != 0 : Owner == Empire) ++N;
-    }
-    return N;
+    if (!System_List || Empire < 0 || Empire > 65535) return 0;
+    return System_List->Count_Colonies(static_cast<uint16_t>(Empire), Others ? 1 : 0);
 }
 
 int32_t TGalaxy_Formula_World::Count_Facilities(const TFormula_Object_Pointers& Slots,

@@ -11,6 +11,7 @@
 #include "Galaxy_Formula_World.h"
 #include "Map_System.h"
 #include "Path_Settings.h"
+#include "Planet_Owner.h"
 #include "Random_Generator.h"
 #include "SolarSystemList.h"
 #include "SolarSystem.h"
@@ -315,6 +316,8 @@ TEST(Frm_Map, Formulas_Ask_The_Compiled_Galaxy_While_The_Game_Data_Is_Loaded) {
     ASSERT_EQ(Space_Object_List->Count(), 3);
     Space_Object_List->Get_Object(1)->Transfer_To_Empire(2);
     Space_Object_List->Get_Object(3)->Transfer_To_Empire(5);
+    // The built-ins count the colonies a game has marked as settled.
+    for (int32_t i : {1, 3}) Space_Object_List->Get_Object(i)->Get_Planet_Owner()->Second_Flag = true;
     for (int32_t s = 1; s <= System_List->Count(); ++s) System_List->Get_System(s)->Recalc(true);
 
     const auto evaluate = [](const std::string& Text) {

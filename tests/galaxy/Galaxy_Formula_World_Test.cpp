@@ -5,6 +5,7 @@
 #include "Formula_World.h"
 #include "Galaxy_Formula_World.h"
 #include "Galaxy_Test_World.h"
+#include "Planet_Owner.h"
 #include "SolarSystem.h"
 #include "SolarSystemList.h"
 #include "SpaceLst.h"
@@ -21,21 +22,26 @@ TEST(Galaxy_Formula_World, Counts_Systems_Colonies_And_Empires) {
     Install_Galaxy_Formula_World();
     const TFormula_World& Answers = Formula_World();
     System_List->Set_Number_Of_Systems(3);
-    const auto Colony = [](int32_t System, uint16_t Empire) {
+    // Only colonies with their second flag set count as colonies of the
+    // built-ins; a colonised system counts either way.
+    const auto Colony = [](int32_t System, uint16_t Empire, bool Counted) {
         TPlanet Planet;
         Planet.Set_Location(System, Loc(0, 0), true);
         Planet.Transfer_To_Empire(Empire);
+        if (Planet.Has_Planet_Owner()) Planet.Get_Planet_Owner()->Second_Flag = Counted;
         Space_Object_List->Add(Planet, true, true);
     };
-    Colony(1, 2);
-    Colony(1, 2);
-    Colony(3, 2);
-    Colony(2, 5);
+    Colony(1, 2, true);
+    Colony(1, 2, true);
+    Colony(3, 2, true);
+    Colony(2, 5, true);
+    Colony(2, 2, false);
+    Colony(2, 5, false);
     Space_Object_List->Add(TStar(), true, true);
     for (int32_t S = 1; S <= 3; ++S) System_List->Get_System(S)->Recalc(true);
 
     EXPECT_EQ(Answers.System_Count(), 3);
-    EXPECT_EQ(Answers.Systems_With_Colony_Of(2), 2);
+    EXPECT_EQ(Answers.Systems_With_Colony_Of(2), 3);
     EXPECT_EQ(Answers.Count_Colonies(2, false), 3);
     EXPECT_EQ(Answers.Count_Colonies(2, true), 1);
     EXPECT_EQ(Answers.Empire_Record_Count(), 0);
