@@ -80,8 +80,8 @@ public:
     // regeneration; stops concealment the colony can no longer keep up.
     void Update();
     void Update_Levels();
-    // The cargo regenerates; kind 1 fills the reserve, kind 2 regenerates it
-    // by Amount thousandths of the regeneration.
+    // The cargo's units regenerate; kind 1 fills the reserve, kind 2
+    // regenerates it by Amount thousandths of the regeneration.
     void Update_Abilities(uint8_t Kind, int32_t Amount);
 
     // --- sight, flags, concealment ---

@@ -75,7 +75,7 @@ void TPlanet_Owner::Update() {
 }
 
 void TPlanet_Owner::Update_Abilities(uint8_t Kind, int32_t Amount) {
-    // Cargo items do not regenerate yet: the cargo side has no regeneration.
+    Cargo->Regenerate(Kind, Amount);
     if (Kind == 1) {
         Reserve = static_cast<float>(Reserve_Max);
     } else if (Kind == 2 && Reserve_Regeneration > 0) {
