@@ -199,10 +199,13 @@ void TPlanet_Owner::Get_Production(TResource_Amounts& Amounts) const {
     }
     const int32_t T = Game_Settings ? Game_Settings->Lookup_Threshold_Value_2(Population_Total()) : 100;
     for (size_t K = 1; K <= 3; ++K) {
-        if (T != 100) Percent[K] = Checked_Add(Percent[K], T - 100);
+        if (T != 100) Percent[K] = Checked_Add(Percent[K], Checked_Sub(T, 100));
+        // Multiplied before dividing: a share such as 0.29 has no exact
+        // double, and 100 x 0.29 truncates to 28.
         if (Percent[K] != 0)
-            Amounts.Amount[K] = Checked_Trunc<int32_t>(
-                Amounts.Amount[K] * (std::max(0, Checked_Add(Percent[K], 100)) / 100.0));
+            Amounts.Amount[K] = Checked_Trunc<int32_t>(static_cast<double>(Amounts.Amount[K]) *
+                                                       std::max(0, Checked_Add(Percent[K], 100)) /
+                                                       100.0);
     }
     const TEmpire* Owner = Get_Owner_Empire();
     if (Owner && Owner->Is_AI_Controlled() && Game_Setup)
