@@ -7,7 +7,7 @@
 //
 // Queries that need the system list, the empire list, an empire record, a
 // race or a facility answer 0, False or an empty text without them; a colony
-// without population has no mood (0) and does not terraform.
+// without population neither produces nor yields resources.
 
 #include "Global.h"
 #include "Text_Helpers.h"
@@ -132,10 +132,11 @@ public:
     bool Is_In_Range_Of_Empire(uint16_t Of_Empire) const;
 
     // --- moods, ratings, output ---
-    // 1 (the worst: nothing is produced) .. 6; 0 without game settings.
+    // 1 (the worst: nothing is produced) .. 6; 0 without game settings. A
+    // colony without people, or a race without any, has the mood value 0.
     uint8_t Get_Mood_Level() const;
     uint8_t Get_Race_Mood(uint16_t Race_ID) const;
-    // 100 = no change; 100 without game settings or mood.
+    // 100 = no change; 100 without game settings.
     int32_t Get_Mood_Modifier() const;
     // 0..100; a race id above 65535 raises ERange_Error.
     int32_t Get_Race_Rating(int32_t Race_ID) const;

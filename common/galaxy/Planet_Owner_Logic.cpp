@@ -97,13 +97,13 @@ uint8_t TPlanet_Owner::Mood_Level_Of(int32_t Value) const {
     return 5;
 }
 
+// An empty colony's mood value is 0, which the thresholds place like any
+// other value; what it changes is zero for want of people.
 uint8_t TPlanet_Owner::Get_Mood_Level() const {
-    if (Population_Total() <= 0) return 0;
     return Mood_Level_Of(Cargo->Get_Average_Value_1());
 }
 
 uint8_t TPlanet_Owner::Get_Race_Mood(uint16_t Race_ID) const {
-    if (Population_Total() <= 0) return 0;
     return Mood_Level_Of(Cargo->Get_Race_Value_1(Race_ID));
 }
 

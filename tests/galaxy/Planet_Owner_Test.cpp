@@ -176,9 +176,9 @@ TEST_F(Planet_Owner_Test, Copies_Are_Independent_And_Keep_The_Own_Planet) {
 }
 
 TEST_F(Planet_Owner_Test, Mood_Levels_And_Their_Modifiers) {
-    // No population: no mood, no change.
-    EXPECT_EQ(Colony().Get_Mood_Level(), 0);
-    EXPECT_EQ(Colony().Get_Mood_Modifier(), 100);
+    // No population: the mood value 0, below the last threshold.
+    EXPECT_EQ(Colony().Get_Mood_Level(), 6);
+    EXPECT_EQ(Colony().Get_Mood_Modifier(), 120);
     struct TCase {
         int32_t Value;
         uint8_t Level;
