@@ -70,9 +70,18 @@ void TPlanet::Get_Production(TResource_Amounts& Amounts) {
 
 void TPlanet::Get_Cargo_Costs(TResource_Amounts& Costs) {
     Clear_Resource_Amounts(Costs);
-    // No extra percentages: the planet's place adds none to the cargo's own.
-    if (const TCargo_Item_List* Cargo = Get_Cargo_List())
-        Cargo->Get_Upkeep(Get_Owner(), TCargo_Upkeep_Percents{}, Costs);
+    const TCargo_Item_List* Cargo = Get_Cargo_List();
+    if (!Cargo) return;
+    // The owner's abilities here raise or lower the upkeep of units,
+    // facilities and population by their percentages.
+    TOwner_Ability_Totals Totals;
+    Get_Owner_Ability_Totals(Totals);
+    TCargo_Upkeep_Percents Percents;
+    Percents.Percent[0] = Totals.Type_65;
+    Percents.Percent[1] = Totals.Type_213;
+    Percents.Percent[2] = Totals.Type_64;
+    Percents.Percent[3] = Totals.Type_214;
+    Cargo->Get_Upkeep(Get_Owner(), Percents, Costs);
 }
 
 int32_t TPlanet::Get_Reserve() const { return Colony ? Colony->Get_Reserve() : 0; }

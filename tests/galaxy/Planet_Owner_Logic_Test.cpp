@@ -1,7 +1,8 @@
 // The colony's numbers with facilities and a race behind them: resource
 // rates (halves rounded to the even neighbour), production, supply and
-// ordnance generation against the planet's capacity, race ratings, the mood
-// of an empty colony and the regeneration of its cargo's units.
+// ordnance generation against the planet's capacity, the planet's cargo
+// upkeep, race ratings, the mood of an empty colony and the regeneration of
+// its cargo's units.
 
 #include "Colony_Test_World.h"
 
@@ -190,6 +191,31 @@ TEST_F(Planet_Owner_Logic_Test, Supplies_And_Ordnance_Are_Generated_Up_To_The_Ca
         if (Cargo().Get_Item(K)->Kind == Cargo_Kind_Supplies) Cargo().Delete(K, false);
     Planet->Reset_Supplies(false);
     EXPECT_FLOAT_EQ(Planet->Get_Supplies_Stored(), 120.0f);
+}
+
+TEST_F(Planet_Owner_Logic_Test, Cargo_Upkeep_Is_Raised_By_The_Owners_Abilities_Here) {
+    Game_Settings->Setting_92 = 200;  // facilities
+    Game_Settings->Setting_93 = 0.5f; // population, resource 1 only
+    Game_Settings->Setting_94 = 0;
+    Game_Settings->Setting_95 = 0;
+    Empire(1).Upkeep_Scaling = true;
+    Add_Facility("Mine").Cost.Cost_Formulas[1] = Add_Test_Formula("10");
+    const int32_t Ledger = Add_Facility_With("Ledger", {{214, "50"}, {64, "-25"}});
+    Add_Population(100, Neutral_Mood);
+    Add_Facility_Item(1);
+    const auto Costs = [this] {
+        TResource_Amounts C;
+        C.Amount = {0, -1, -1, -1};
+        Planet->Get_Cargo_Costs(C);
+        return C.Amount;
+    };
+    // People 100 x 0.5, the mine 10 x 200 %.
+    EXPECT_EQ(Costs(), (std::array<int32_t, 4>{0, 70, 0, 0}));
+    // People +50 %: 75; the mine -25 %: 15.
+    Add_Facility_Item(Ledger);
+    EXPECT_EQ(Costs(), (std::array<int32_t, 4>{0, 90, 0, 0}));
+    Planet->Remove_Colony();
+    EXPECT_EQ(Costs(), (std::array<int32_t, 4>{0, 0, 0, 0}));
 }
 
 TEST_F(Planet_Owner_Logic_Test, Race_Ratings_With_Race_And_Facility_Abilities) {
