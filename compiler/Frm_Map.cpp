@@ -30,6 +30,7 @@
 #include "SpaceObject_WarpPoint.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <iostream>
 
@@ -79,6 +80,7 @@ void TFrm_Map::btn_loadClick() {
     face.Set_Status(std::string());
     Free_Map_Systems();
     Clear_Preview();
+    Galaxy_Freed_When_Written = true;
     try {
         if (Load_Game_Data()) {
             TOpen_Map_Dialog dialog;
@@ -96,9 +98,11 @@ void TFrm_Map::btn_loadClick() {
             }
         }
     } catch (...) {
+        Galaxy_Freed_When_Written = false;
         Free_Game_Data();
         throw;
     }
+    Galaxy_Freed_When_Written = false;
     Free_Game_Data();
 }
 
@@ -142,8 +146,17 @@ void TFrm_Map::Compile_Map(const std::string& Map_File, TString_List& Messages) 
         return;
     }
     const std::string output = Compiled_Map_Path(Map_File, Program_Folder());
+    // Freeing a large galaxy takes a good part of the time its compression
+    // does; done while the compressor works, it adds nothing to the compile.
+    const auto free_galaxy = [] {
+        Set_Formula_World(nullptr);
+        System_List.reset();
+        Space_Object_List.reset();
+    };
     // A map whose name lacks the map ending would be written over itself.
-    Saved = Save_Compiled_Map(output, true, Map_File);
+    Saved = Save_Compiled_Map(output, true, Map_File,
+                              Galaxy_Freed_When_Written ? std::function<void()>(free_galaxy)
+                                                        : std::function<void()>());
     const auto result = [&](int Index) {
         return Replace_Text(Main_Text(310, Index), Main_Text(121, 21), output);
     };
@@ -266,6 +279,7 @@ bool TFrm_Map::Run_Command_Line(const std::string& Map_File) {
     Saved = false;
     TString_List messages;
     std::string log_file;
+    Galaxy_Freed_When_Written = true;
     try {
         if (Load_Game_Data()) {
             log_file = Program_Folder() + Main_Text(310, 13);
@@ -279,6 +293,7 @@ bool TFrm_Map::Run_Command_Line(const std::string& Map_File) {
         messages.push_back(e.what());
         std::cerr << e.what() << '\n';
     }
+    Galaxy_Freed_When_Written = false;
     bool logged = false;
     if (!log_file.empty()) {
         for (const std::string& line : messages) std::cout << line << '\n';

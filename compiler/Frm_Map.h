@@ -71,6 +71,9 @@ private:
     int32_t Last_Map_System_Named(const std::string& Name) const;
 
     bool Command_Line_Run = false;
+    // Set by the runs that free the game data right after the compile: the
+    // galaxy is then freed while its compiled map is still being compressed.
+    bool Galaxy_Freed_When_Written = false;
     bool Saved = false;
     TMap_Preview Preview;
     // Map system numbers by upper-cased name while Compile_Map builds: every

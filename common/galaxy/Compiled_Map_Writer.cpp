@@ -12,7 +12,8 @@
 
 #include <exception>
 
-bool Save_Compiled_Map(const std::string& File_Name, bool Silent, const std::string& Keep_File) {
+bool Save_Compiled_Map(const std::string& File_Name, bool Silent, const std::string& Keep_File,
+                       const std::function<void()>& Written_Whole) {
     if (File_Name.empty()) return false;
     try {
         // The key selector is drawn before the file is tried.
@@ -32,6 +33,7 @@ bool Save_Compiled_Map(const std::string& File_Name, bool Silent, const std::str
         System_List->Save(writer, true, false);
         Space_Object_List->Save(writer, true, false);
         writer.Flush();
+        if (Written_Whole) Written_Whole();
         return file.Finish();
     } catch (const std::exception&) {
         if (!Silent) Show_Game_Message(Main_Text(211, 20), Main_Text(211, 23) + File_Name + "\".");

@@ -4,6 +4,7 @@
 // holds the key selector, the layout version, the system list and the
 // space-object list, each in its map-only form.
 
+#include <functional>
 #include <string>
 
 // Version text of the layout written; readers take it as the stream's
@@ -22,5 +23,11 @@ inline constexpr const char* Compiled_Map_Version = "1.57";
 // Whatever happens to the file, a name that is not empty draws the key
 // selector from the program's one generator, as a good save does, so that a
 // failed save does not change the draws of later compiles in the same run.
+//
+// Written_Whole, when given, is called once every value is written and only
+// the compression (on its own thread) is left to finish: a caller done with
+// the galaxy frees it there, while the compressor still works. Something it
+// raises is a failed save.
 bool Save_Compiled_Map(const std::string& File_Name, bool Silent,
-                       const std::string& Keep_File = {});
+                       const std::string& Keep_File = {},
+                       const std::function<void()>& Written_Whole = {});
