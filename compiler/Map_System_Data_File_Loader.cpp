@@ -8,6 +8,7 @@
 #include "Datafile_StellarObjTypes.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,12 @@ bool Truncates_Within(float Value, double Lo, double Hi) {
 }
 
 } // namespace
+
+TMap_System_Data_File_Loader::TMap_System_Data_File_Loader(std::string File_Name)
+    : TData_File_Loader(std::move(File_Name)) {
+    // A map of a whole galaxy is the largest file the program reads.
+    Read_Ahead = true;
+}
 
 const std::string& TMap_System_Data_File_Loader::Numbered_Field(int Index, int32_t Number) {
     // The text table stays as it is for the whole load.

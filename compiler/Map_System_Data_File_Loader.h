@@ -16,7 +16,7 @@
 
 class TMap_System_Data_File_Loader : public TData_File_Loader {
 public:
-    using TData_File_Loader::TData_File_Loader;
+    explicit TMap_System_Data_File_Loader(std::string File_Name);
 
 protected:
     // Reads record n into Map_Systems[n]. Every problem becomes an error

@@ -4,6 +4,11 @@
 #include "Errors.h"
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 bool TData_File_Callbacks::Find_Field(const std::string& Name, std::string& Value,
                                       bool Report) const {
@@ -47,6 +52,11 @@ void TData_File_Loader::Load() {
             Errors.Add(line);
         Before_Load();
         Record_Number = 0;
+        if (Read_Ahead) {
+            Load_Read_Ahead(parser);
+            After_Load();
+            return;
+        }
         bool found = false;
         do {
             ++Record_Number;
@@ -60,6 +70,110 @@ void TData_File_Loader::Load() {
         // Whatever went wrong becomes one error line; the load never raises.
         Errors.Add({Main_Text(2, 1), File_Name, "\"."});
     }
+}
+
+namespace {
+
+// Records read ahead by the parser's thread wait in a ring of slots whose
+// storage goes back and forth between the two threads, so that reading
+// allocates no more than reading one record at a time does.
+class TRecord_Ring {
+public:
+    static constexpr size_t Slots = 64;
+    struct TSlot {
+        TData_Record Record;
+        bool Found = false;
+        bool At_End = false;
+        std::exception_ptr Raised;
+    };
+
+    // The parser's side: the next free slot, or null once the reader stopped.
+    TSlot* Free_Slot() {
+        std::unique_lock lock(Guard);
+        Changed.wait(lock, [&] { return Stopped || Filled < Slots; });
+        return Stopped ? nullptr : &Ring[(First + Filled) % Slots];
+    }
+    void Fill() {
+        {
+            const std::lock_guard lock(Guard);
+            ++Filled;
+        }
+        Changed.notify_all();
+    }
+    // The reader's side: the oldest filled slot, kept until Release.
+    TSlot& Next() {
+        std::unique_lock lock(Guard);
+        Changed.wait(lock, [&] { return Filled > 0; });
+        return Ring[First];
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(Guard);
+            First = (First + 1) % Slots;
+            --Filled;
+        }
+        Changed.notify_all();
+    }
+    void Stop() {
+        {
+            const std::lock_guard lock(Guard);
+            Stopped = true;
+        }
+        Changed.notify_all();
+    }
+
+private:
+    std::mutex Guard;
+    std::condition_variable Changed;
+    std::array<TSlot, Slots> Ring;
+    size_t First = 0, Filled = 0;
+    bool Stopped = false;
+};
+
+} // namespace
+
+void TData_File_Loader::Load_Read_Ahead(TData_File_Parser& Parser) {
+    TRecord_Ring ring;
+    const auto read = [&] {
+        try {
+            while (TRecord_Ring::TSlot* slot = ring.Free_Slot()) {
+                slot->Found = Parser.Read_Record(slot->Record);
+                slot->At_End = Parser.At_End();
+                const bool last = !slot->Found || slot->At_End;
+                ring.Fill();
+                if (last) return;
+            }
+        } catch (...) {
+            // Raised where the load on one thread would have raised: after
+            // the records before it are processed.
+            if (TRecord_Ring::TSlot* slot = ring.Free_Slot()) {
+                slot->Raised = std::current_exception();
+                ring.Fill();
+            }
+        }
+    };
+    // Whatever ends the loop, the parser's thread is stopped and joined
+    // before the ring and the parser go.
+    std::thread reader(read);
+    const auto stop = [&](std::thread* Thread) {
+        ring.Stop();
+        Thread->join();
+    };
+    const std::unique_ptr<std::thread, decltype(stop)> joined(&reader, stop);
+    bool found = false, at_end = false;
+    do {
+        ++Record_Number;
+        Record_Name.clear();
+        ++Record_Name_Serial;
+        TRecord_Ring::TSlot& slot = ring.Next();
+        if (slot.Raised) std::rethrow_exception(slot.Raised);
+        found = slot.Found;
+        at_end = slot.At_End;
+        // The slot takes the storage of the record processed before.
+        std::swap(Record, slot.Record);
+        ring.Release();
+        if (found) Process_Record(Record_Number);
+    } while (!at_end && found);
 }
 
 std::string_view TData_File_Loader::Record_Label(std::string& Number) const {

@@ -86,11 +86,18 @@ protected:
     virtual void After_Load() {}
 
     std::string File_Name;
+    // Set by loaders of files that may be large: the file is split into
+    // records on a thread of its own while Process_Record works through the
+    // earlier ones, in the file's order, with the same records, error lines
+    // and end as a load on one thread.
+    bool Read_Ahead = false;
     int32_t Record_Number = 0;
     TError_Lines Errors;
     TData_Record Record;
 
 private:
+    // The record loop of Load, with the parser on a thread of its own.
+    void Load_Read_Ahead(TData_File_Parser& Parser);
     std::string Record_Name;
     uint32_t Record_Name_Serial = 0; // changes with every new Record_Name
     // Adds the line made of the pieces, within the limits of Add_Error.

@@ -7,13 +7,17 @@
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
 // Records every record it is handed, with the fields the test asks for.
 class TRecording_Loader : public TData_File_Loader {
 public:
-    using TData_File_Loader::TData_File_Loader;
+    explicit TRecording_Loader(std::string File_Name, bool Ahead = false)
+        : TData_File_Loader(std::move(File_Name)) {
+        Read_Ahead = Ahead;
+    }
 
     std::vector<std::map<std::string, std::string>> Records;
     std::vector<std::string> Asked = {"Name", "Size", "// Size", "A", "B", "C"};
@@ -123,6 +127,38 @@ TEST_F(Data_File_Loader_Test, A_Failing_Record_Ends_The_Load_Keeping_Earlier_Lin
     EXPECT_FALSE(loader.After_Load_Ran);
     ASSERT_EQ(loader.Get_Errors().size(), 3u);
     EXPECT_EQ(loader.Get_Errors()[2], path + "\".");
+}
+
+TEST_F(Data_File_Loader_Test, Reading_Ahead_Gives_The_Records_Lines_And_End_Of_One_Thread) {
+    // Many records with error lines, more than the reader keeps waiting.
+    std::string many = "*BEGIN*\n\n\n";
+    for (int i = 1; i <= 1000; ++i)
+        many += "Name := n" + std::to_string(i) + (i % 3 ? "\nA := 1\n\n" : "\n\n");
+    const std::string files[] = {
+        many,
+        "title\n*BEGIN*\nA := skipped\nB := skipped\nName := Sol\nsize := 5\n\nName := x\n*END*\n",
+        "*BEGIN*\r\n\r\n\r\nName := x\r\n\rName := y\rA := 1\nB := 2",
+        "Name := x\n*END*\n",
+        "*BEGIN*\n\n\n",
+    };
+    for (const std::string& body : files) {
+        for (const int throw_at : {0, 2, 999}) {
+            const std::string path = File(body);
+            TRecording_Loader one(path), ahead(path, true);
+            for (TRecording_Loader* loader : {&one, &ahead}) {
+                loader->Require = "A";
+                loader->Throw_At_Record = throw_at;
+                loader->Load();
+            }
+            EXPECT_EQ(ahead.Records, one.Records) << throw_at;
+            EXPECT_EQ(ahead.Get_Errors(), one.Get_Errors()) << throw_at;
+            EXPECT_EQ(ahead.After_Load_Ran, one.After_Load_Ran) << throw_at;
+        }
+    }
+    TRecording_Loader missing(Folder.Path() + "nothing.txt", true);
+    missing.Load();
+    EXPECT_EQ(missing.Get_Errors().size(), 1u);
+    EXPECT_FALSE(missing.After_Load_Ran);
 }
 
 TEST_F(Data_File_Loader_Test, Error_Lines) {
