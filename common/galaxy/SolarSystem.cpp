@@ -160,6 +160,15 @@ void TSystem::Collect_Colony_IDs(uint16_t Empire, TLongintList& List) const {
     }
 }
 
+void TSystem::Append_Colonies(std::vector<std::pair<uint16_t, int32_t>>& List) const {
+    for (int32_t I = 1; I <= Object_Count; ++I) {
+        const TSpace_Object& Object = *Objects[static_cast<size_t>(I)];
+        if (const TPlanet_Owner* Colony = Object.Has_Planet_Owner() ? Object.Get_Planet_Owner()
+                                                                   : nullptr)
+            List.emplace_back(Colony->Get_Empire(), Object.ID);
+    }
+}
+
 void TSystem::Collect_Range_Sources(uint16_t Empire, TLongintList& List) const {
     List.Clear();
     for (int32_t I = 1; I <= Object_Count; ++I) {

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TAbilities_Inherent;
@@ -86,6 +87,9 @@ public:
     bool Has_Object_Of_Empire(uint16_t Empire, bool Colonised_Only) const;
     bool Has_Colony_Of_Empire(uint16_t Empire) const;
     void Collect_Colony_IDs(uint16_t Empire, TLongintList& List) const;
+    // Appends (colony's empire, object id) for every cached object with a
+    // colony, in cache order: the colonies of all empires in one look.
+    void Append_Colonies(std::vector<std::pair<uint16_t, int32_t>>& List) const;
     void Collect_Range_Sources(uint16_t Empire, TLongintList& List) const;
     void Collect_Queue_Objects(uint16_t Empire, TLongintList& List) const;
     // Colonies with their second flag set: of Empire (Mode 0), or of any

@@ -24,6 +24,10 @@ std::unique_ptr<TSystem_List> System_List;
 namespace {
 
 // Name numbers of the first 32 systems when Fixed_System_Names is set.
+// From this many colonies of one empire on, the id list that a plain
+// collection uses may run out of room (it holds 16380 ids at most).
+constexpr size_t Listed_Colony_Limit = 16000;
+
 constexpr int32_t Fixed_Name_Numbers[32] = {7,  21, 70, 24, 60, 27, 39, 88, 33, 33, 69,
                                             72, 94, 34, 50, 31, 80, 78, 58, 76, 43, 57,
                                             62, 92, 70, 12, 50, 42, 12, 6,  58, 71};
@@ -176,47 +180,92 @@ int32_t TSystem_List::Get_Array_Size() const {
 }
 
 bool TSystem_List::Has_Contact_Path(uint16_t E1, uint16_t E2) const {
+    return TContact_Paths(*this).Has_Contact_Path(E1, E2);
+}
+
+bool TContact_Paths::Has_Contact_Path(uint16_t E1, uint16_t E2) {
     if (E1 == E2) return true;
     const TEmpire* First = Main_Empire_List ? Main_Empire_List->Get_Empire(E1) : nullptr;
     if (First && First->Status_Flag) return false;
+    const std::vector<bool>& Reached = Reach(E1);
+    for (const int32_t System : Colony_Systems(E2))
+        if (Reached[static_cast<size_t>(System)]) return true;
+    return false;
+}
 
-    std::vector<uint8_t> State(static_cast<size_t>(Get_Array_Size()) + 1, 0);
-    const auto In_Range = [&](int32_t Number) {
-        return Number >= 1 && Number <= Count() && static_cast<size_t>(Number) < State.size();
+size_t TContact_Paths::Slot(uint16_t Empire) {
+    if (!Gathered) Gather_Colonies();
+    // Empires outside the table have no colonies, as in Collect_Colony_IDs.
+    return Empire < Colony_IDs.size() ? Empire : 0;
+}
+
+void TContact_Paths::Gather_Colonies() {
+    Gathered = true;
+    const size_t Slots = size_t{Empire_Count} + 1;
+    Colony_IDs.assign(Slots, {});
+    Colonies.assign(Slots, {});
+    Resolved.assign(Slots, false);
+    Reached.assign(Slots, {});
+    Walked.assign(Slots, false);
+    if (Systems.Count() < 1) return;
+    std::vector<std::pair<uint16_t, int32_t>> Found;
+    for (int32_t S = 1; S <= Systems.Count(); ++S) Systems.Get_System(S)->Append_Colonies(Found);
+    for (const auto& [Empire, ID] : Found)
+        if (Empire >= 1 && Empire < Slots) Colony_IDs[Empire].push_back(ID);
+}
+
+const std::vector<int32_t>& TContact_Paths::Colony_Systems(uint16_t Empire) {
+    const size_t At = Slot(Empire);
+    if (Resolved[At]) return Colonies[At];
+    std::vector<int32_t>& Found = Colonies[At];
+    const auto Add_System_Of = [&](int32_t ID) {
+        const TSpace_Object* Object = Space_Object_List ? Space_Object_List->Find_By_ID(ID) : nullptr;
+        if (Object && Object->System_Number >= 1 && Object->System_Number <= Systems.Count())
+            Found.push_back(Object->System_Number);
     };
-    TLongintList IDs;
-    Collect_Colony_IDs(E1, IDs);
-    for (int32_t K = 1; K <= IDs.Count(); ++K) {
-        const TSpace_Object* Object =
-            Space_Object_List ? Space_Object_List->Find_By_ID(IDs.Get(K)) : nullptr;
-        if (Object && In_Range(Object->System_Number))
-            State[static_cast<size_t>(Object->System_Number)] = 1;
+    if (Colony_IDs[At].size() >= Listed_Colony_Limit) {
+        // So many colonies that the id list may run out of room: its own
+        // collection answers, and raises where it cannot hold them all.
+        TLongintList IDs;
+        Systems.Collect_Colony_IDs(Empire, IDs);
+        for (int32_t K = 1; K <= IDs.Count(); ++K) Add_System_Of(IDs.Get(K));
+    } else {
+        for (const int32_t ID : Colony_IDs[At]) Add_System_Of(ID);
     }
-    for (bool Found = true; Found;) {
-        Found = false;
-        for (int32_t S = 1; S <= Count(); ++S) {
-            if (State[static_cast<size_t>(S)] != 1) continue;
-            Found = true;
-            State[static_cast<size_t>(S)] = 2;
-            const TSystem& System = *Get_System(S);
-            // The walk counts a system's links in a byte: more is a range error.
-            const uint8_t Links = Range_Cast<uint8_t>(System.Get_Link_Count());
-            for (int32_t L = 1; L <= Links; ++L) {
-                const int32_t Next = System.Get_Connected_System(L);
-                if (In_Range(Next) && State[static_cast<size_t>(Next)] == 0)
-                    State[static_cast<size_t>(Next)] = 1;
+    Resolved[At] = true;
+    return Found;
+}
+
+const std::vector<bool>& TContact_Paths::Reach(uint16_t Empire) {
+    const size_t At = Slot(Empire);
+    const std::vector<int32_t>& Sources = Colony_Systems(Empire);
+    std::vector<bool>& State = Reached[At];
+    if (Walked[At]) return State;
+    State.assign(static_cast<size_t>(Systems.Count()) + 1, false);
+    std::vector<int32_t> Waiting;
+    for (const int32_t System : Sources)
+        if (!State[static_cast<size_t>(System)]) {
+            State[static_cast<size_t>(System)] = true;
+            Waiting.push_back(System);
+        }
+    // Every system reached is walked from once, in whatever order: which
+    // systems are reached, and whether one of them has more links than the
+    // walk can count, does not depend on the order.
+    while (!Waiting.empty()) {
+        const TSystem& System = *Systems.Get_System(Waiting.back());
+        Waiting.pop_back();
+        // The walk counts a system's links in a byte: more is a range error.
+        const uint8_t Links = Range_Cast<uint8_t>(System.Get_Link_Count());
+        for (int32_t L = 1; L <= Links; ++L) {
+            const int32_t Next = System.Get_Connected_System(L);
+            if (Next >= 1 && Next <= Systems.Count() && !State[static_cast<size_t>(Next)]) {
+                State[static_cast<size_t>(Next)] = true;
+                Waiting.push_back(Next);
             }
         }
     }
-    Collect_Colony_IDs(E2, IDs);
-    for (int32_t K = 1; K <= IDs.Count(); ++K) {
-        const TSpace_Object* Object =
-            Space_Object_List ? Space_Object_List->Find_By_ID(IDs.Get(K)) : nullptr;
-        if (Object && In_Range(Object->System_Number) &&
-            State[static_cast<size_t>(Object->System_Number)] > 0)
-            return true;
-    }
-    return false;
+    Walked[At] = true;
+    return State;
 }
 
 bool TSystem_List::Save(TValue_Writer& Writer, bool Map_Only, bool Player_Only) const {

@@ -85,4 +85,39 @@ private:
     std::unique_ptr<TGalaxy_Abilities> Galaxy_Abilities;
 };
 
+// The contact paths of one galaxy that stands still while they are asked:
+// a system's contact check asks one for nearly every pair of empires that
+// see each other there, and asking each afresh would look at every object
+// and walk every link of the galaxy again. The colony systems of every
+// empire are gathered in one look over the systems' objects when first
+// needed, and the systems an empire reaches are walked once per empire.
+// Answers and raises as TSystem_List::Has_Contact_Path, as long as no
+// object, colony, system, link or empire list changes while it is used.
+class TContact_Paths {
+public:
+    explicit TContact_Paths(const TSystem_List& Systems) : Systems(Systems) {}
+    bool Has_Contact_Path(uint16_t E1, uint16_t E2);
+
+private:
+    // Where Empire's tables are: 0 (no colonies) for an empire outside
+    // 1..Empire_Count.
+    size_t Slot(uint16_t Empire);
+    void Gather_Colonies();
+    // The numbers 1..Count of the systems holding a colony of Empire, one
+    // entry per colony found.
+    const std::vector<int32_t>& Colony_Systems(uint16_t Empire);
+    // Per system number 0..Count: whether Empire's colonies reach it.
+    const std::vector<bool>& Reach(uint16_t Empire);
+
+    const TSystem_List& Systems;
+    bool Gathered = false;
+    // Per empire slot: the ids of its colonies in the systems' caches, the
+    // systems that the list finds them in, and the systems they reach.
+    std::vector<std::vector<int32_t>> Colony_IDs;
+    std::vector<std::vector<int32_t>> Colonies;
+    std::vector<bool> Resolved;
+    std::vector<std::vector<bool>> Reached;
+    std::vector<bool> Walked;
+};
+
 extern std::unique_ptr<TSystem_List> System_List;

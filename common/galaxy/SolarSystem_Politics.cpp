@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -28,10 +29,12 @@ TEmpire* Active_Empire(int32_t Number) {
 
 // Contact of Status's owner with (Kind, Index), named Name, when still
 // initial and a contact path joins E1 and E2; the event goes into Log.
+// Paths is nil without a system list.
 void Contact(TPolitical_Status& Status, TEvent_Log& Log, uint8_t Kind, int32_t Index,
-             const std::string& Name, uint16_t E1, uint16_t E2, int32_t System_Number) {
+             const std::string& Name, uint16_t E1, uint16_t E2, int32_t System_Number,
+             TContact_Paths* Paths) {
     if (!Status.Is_Initial_Status(Kind, Index)) return;
-    if (!System_List || !System_List->Has_Contact_Path(E1, E2)) return;
+    if (!Paths || !Paths->Has_Contact_Path(E1, E2)) return;
     Status.Make_Contact(Kind, Index, false);
     const int Message = Kind == Party_Alliance ? Log_Contact_Alliance : Log_Contact_Empire;
     TEvent_Values Event;
@@ -56,6 +59,11 @@ void Contact(TPolitical_Status& Status, TEvent_Log& Log, uint8_t Kind, int32_t I
 
 void TSystem::Check_Contacts() {
     if (!Main_Empire_List) return;
+    // Making contact changes no colony, object or link: the paths found for
+    // one pair of empires hold for the rest of the check.
+    std::optional<TContact_Paths> Paths;
+    if (System_List) Paths.emplace(*System_List);
+    TContact_Paths* Path_Finder = Paths ? &*Paths : nullptr;
     const int32_t Empires = Empire_Count;
     for (int32_t E1 = 1; E1 <= Empires; ++E1) {
         TEmpire* First = Active_Empire(E1);
@@ -73,20 +81,20 @@ void TSystem::Check_Contacts() {
             if (A2 != 0) {
                 if (Other_Alliance)
                     Contact(First->Political_Status, First->Event_Log, Party_Alliance, A2,
-                            Other_Alliance->Get_Name(), N1, N2, System_Number);
+                            Other_Alliance->Get_Name(), N1, N2, System_Number, Path_Finder);
             } else {
                 Contact(First->Political_Status, First->Event_Log, Party_Empire, E2,
-                        Second->Get_Full_Name(), N1, N2, System_Number);
+                        Second->Get_Full_Name(), N1, N2, System_Number, Path_Finder);
             }
             if (A1 == 0 || !Alliance_List) continue;
             TAlliance* Own_Alliance = Alliance_List->Get_Alliance(A1);
             if (!Own_Alliance) continue;
             if (A2 != 0 && Other_Alliance)
                 Contact(Own_Alliance->Political_Status, Own_Alliance->Event_Log, Party_Alliance,
-                        A2, Other_Alliance->Get_Name(), N1, N2, System_Number);
+                        A2, Other_Alliance->Get_Name(), N1, N2, System_Number, Path_Finder);
             else
                 Contact(Own_Alliance->Political_Status, Own_Alliance->Event_Log, Party_Empire, E2,
-                        Second->Get_Full_Name(), N1, N2, System_Number);
+                        Second->Get_Full_Name(), N1, N2, System_Number, Path_Finder);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The system list: creating and naming systems, type names, contact paths
 // over warp links, and its saved form.
 
+#include "Checked_Math.h"
 #include "Datafile_Main_Strings.h"
 #include "Empire_List.h"
 #include "Encrypt.h"
@@ -8,6 +9,7 @@
 #include "Galaxy_Test_World.h"
 #include "Global.h"
 #include "Io.h"
+#include "Lists_LongIntList.h"
 #include "Path_Settings.h"
 #include "Random_Generator.h"
 #include "SolarSystem.h"
@@ -17,6 +19,9 @@
 #include "SpaceObject_WarpPoint.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -177,6 +182,151 @@ TEST_F(System_List_Test, A_Contact_Path_Through_More_Than_255_Links_Is_A_Range_E
     EXPECT_TRUE(System_List->Has_Contact_Path(2, 1));   // 255 links are followed
     EXPECT_FALSE(System_List->Has_Contact_Path(1, 2));  // system 2 is never reached
     EXPECT_THROW(System_List->Has_Contact_Path(3, 1), ERange_Error);
+    Empire_Count = Saved_Count;
+}
+
+// The contact path as a plain look over every system's objects for each
+// question and a walk over all systems until a pass finds nothing new: the
+// gathered colonies and the memo of reached systems must answer as this does.
+bool Plain_Contact_Path(uint16_t E1, uint16_t E2) {
+    if (E1 == E2) return true;
+    const TEmpire* First = Main_Empire_List ? Main_Empire_List->Get_Empire(E1) : nullptr;
+    if (First && First->Status_Flag) return false;
+    const int32_t Count = System_List->Count();
+    const auto Colony_Systems = [Count](uint16_t Empire) {
+        std::vector<int32_t> Found;
+        TLongintList IDs;
+        System_List->Collect_Colony_IDs(Empire, IDs);
+        for (int32_t K = 1; K <= IDs.Count(); ++K)
+            if (const TSpace_Object* Object = Space_Object_List->Find_By_ID(IDs.Get(K));
+                Object && Object->System_Number >= 1 && Object->System_Number <= Count)
+                Found.push_back(Object->System_Number);
+        return Found;
+    };
+    std::vector<uint8_t> State(static_cast<size_t>(Count) + 1, 0);
+    for (int32_t S : Colony_Systems(E1)) State[static_cast<size_t>(S)] = 1;
+    for (bool Found = true; Found;) {
+        Found = false;
+        for (int32_t S = 1; S <= Count; ++S) {
+            if (State[static_cast<size_t>(S)] != 1) continue;
+            Found = true;
+            State[static_cast<size_t>(S)] = 2;
+            const TSystem& System = *System_List->Get_System(S);
+            const uint8_t Links = Range_Cast<uint8_t>(System.Get_Link_Count());
+            for (int32_t L = 1; L <= Links; ++L) {
+                const int32_t Next = System.Get_Connected_System(L);
+                if (Next >= 1 && Next <= Count && State[static_cast<size_t>(Next)] == 0)
+                    State[static_cast<size_t>(Next)] = 1;
+            }
+        }
+    }
+    for (int32_t S : Colony_Systems(E2))
+        if (State[static_cast<size_t>(S)] > 0) return true;
+    return false;
+}
+
+// Three empires (numbers 0 and 4 lie outside) in systems joined by one-way
+// warp links; a step changes owners, moves planets with or without their
+// systems recalculated, adds objects or takes an empire out of the game.
+// After each step every pair is asked three ways.
+TEST_F(System_List_Test, Contact_Paths_Answer_As_The_Plain_Walk_After_Every_Change) {
+    Write_Names("A\nB\nC\nD\n");
+    System_List->Set_Number_Of_Systems(4);
+    const uint16_t Saved_Count = Empire_Count;
+    Empire_Count = 3;
+    Main_Empire_List = std::make_unique<TEmpire_List>();
+    for (uint16_t E = 1; E <= 3; ++E) {
+        auto Empire = std::make_unique<TEmpire>();
+        Empire->Number = E;
+        Main_Empire_List->Set_Empire(std::move(Empire));
+    }
+    const auto Planet_In = [](int32_t System, uint16_t Empire) {
+        TPlanet Planet;
+        Planet.Set_Location(System, Loc(0, 0), true);
+        if (Empire != 0) Planet.Transfer_To_Empire(Empire);
+        return Space_Object_List->Add(Planet, false, true);
+    };
+    const auto Warp = [](int32_t From, int32_t To) {
+        TWarp_Point Point;
+        Point.Set_Up_Warp_Point_From_Map(Type_Warp_Point, To, Loc(1, 0));
+        Point.Set_Location(From, Loc(1, 0), true);
+        Space_Object_List->Add(Point, false, true);
+    };
+    const auto Object = [](int32_t ID) { return Space_Object_List->Find_By_ID(ID); };
+    const auto Recalc = [](int32_t System) { System_List->Get_System(System)->Recalc_Full(); };
+    Warp(1, 2); // 1 -> 2 -> 3 -> 1, and 4 -> 1
+    Warp(2, 3);
+    Warp(3, 1);
+    Warp(4, 1);
+    const int32_t First = Planet_In(1, 1);
+    const int32_t Second = Planet_In(3, 2);
+    const int32_t Third = Planet_In(4, 3);
+    const int32_t Bare = Planet_In(2, 0);
+
+    struct TStep {
+        const char* What;
+        std::function<void()> Change;
+        uint16_t E1, E2;
+        bool Expected;
+    };
+    const TStep Steps[] = {
+        {"as built", [] {}, 3, 1, true},
+        {"as built, against the links", [] {}, 1, 3, false},
+        {"an empty planet is colonised", [&] { Object(Bare)->Transfer_To_Empire(3); }, 1, 3, true},
+        {"a colony is given up", [&] { Object(Third)->Transfer_To_Empire(0); }, 3, 2, true},
+        {"a colony moves, no system recalculated",
+         [&] { Object(Second)->Set_Location(4, Loc(0, 0), true); }, 1, 2, false},
+        {"the colony's old system recalculated", [&] { Recalc(3); }, 2, 1, false},
+        {"its new system recalculated", [&] { Recalc(4); }, 2, 1, true},
+        {"a colony is founded beside it", [&] { Planet_In(4, 1); }, 1, 2, true},
+        {"a colony changes hands", [&] { Object(First)->Transfer_To_Empire(2); }, 2, 3, true},
+        {"a warp point is added", [&] { Warp(2, 4); }, 3, 1, true},
+        {"an empire leaves the game", [] { Main_Empire_List->Get_Empire(1)->Status_Flag = true; },
+         1, 2, false},
+    };
+    for (const TStep& Step : Steps) {
+        SCOPED_TRACE(Step.What);
+        Step.Change();
+        EXPECT_EQ(System_List->Has_Contact_Path(Step.E1, Step.E2), Step.Expected);
+        // One memo asked every pair in turn, as a system's contact check does.
+        TContact_Paths Paths(*System_List);
+        for (uint16_t E1 = 0; E1 <= 4; ++E1)
+            for (uint16_t E2 = 0; E2 <= 4; ++E2) {
+                const bool Plain = Plain_Contact_Path(E1, E2);
+                EXPECT_EQ(System_List->Has_Contact_Path(E1, E2), Plain) << E1 << " to " << E2;
+                EXPECT_EQ(Paths.Has_Contact_Path(E1, E2), Plain) << E1 << " to " << E2;
+            }
+    }
+    Main_Empire_List.reset();
+    Empire_Count = Saved_Count;
+}
+
+// An empire with more colonies than an id list holds: the plain collection
+// raises the list's error, and so must the contact path, for either side.
+TEST_F(System_List_Test, Contact_Paths_Over_More_Colonies_Than_A_List_Holds_Raise_Its_Error) {
+    Write_Names("A\nB\n");
+    System_List->Set_Number_Of_Systems(2);
+    const uint16_t Saved_Count = Empire_Count;
+    Empire_Count = 2;
+    TPlanet Planet;
+    Planet.Transfer_To_Empire(1); // before it has a system, so nothing is recalculated
+    for (int32_t K = 1; K <= 16381; ++K) {
+        Planet.Set_Location(K % 2 + 1, Loc(0, 0), true);
+        Space_Object_List->Add(Planet, true, true);
+    }
+    Planet.Transfer_To_Empire(2);
+    Planet.Set_Location(1, Loc(0, 0), true);
+    Space_Object_List->Add(Planet, true, true);
+    for (int32_t S = 1; S <= 2; ++S) System_List->Get_System(S)->Recalc_Full();
+    EXPECT_THROW(Plain_Contact_Path(1, 2), Lists_LongIntList::EListError);
+    EXPECT_THROW(System_List->Has_Contact_Path(1, 2), Lists_LongIntList::EListError);
+    EXPECT_THROW(System_List->Has_Contact_Path(2, 1), Lists_LongIntList::EListError);
+    EXPECT_TRUE(System_List->Has_Contact_Path(1, 1));
+    // One colony fewer fits the list exactly.
+    Space_Object_List->Get_Object(1)->Transfer_To_Empire(2);
+    EXPECT_TRUE(Plain_Contact_Path(1, 2));
+    EXPECT_TRUE(System_List->Has_Contact_Path(1, 2));
+    EXPECT_TRUE(System_List->Has_Contact_Path(2, 1));
     Empire_Count = Saved_Count;
 }
 
