@@ -66,6 +66,13 @@ int32_t TSpace_Object_List::Add(const TSpace_Object& Object, bool Skip_Recalc,
 TSpace_Object* TSpace_Object_List::Find_By_ID(int32_t ID) const {
     if (Objects.empty()) return nullptr;
     if (Objects.front()->ID <= Objects.back()->ID) {
+        // Ids are mostly issued one after another from 1, so object I
+        // usually holds id I.
+        if (ID >= 1 && static_cast<size_t>(ID) <= Objects.size()) {
+            const size_t At = static_cast<size_t>(ID) - 1;
+            if (Objects[At]->ID == ID && (At == 0 || Objects[At - 1]->ID < ID))
+                return Objects[At].get();
+        }
         const auto Found = std::lower_bound(
             Objects.begin(), Objects.end(), ID,
             [](const auto& Stored, int32_t Wanted) { return Stored->ID < Wanted; });
