@@ -51,8 +51,15 @@ template <std::integral T> T Range_Check(T v, T lo, T hi) {
 template <std::integral T> T Checked_Trunc(double v) {
     if (std::isnan(v)) throw ERange_Error();
     const double t = std::trunc(v);
-    // 2^digits is exact in a double for every integer type, and so is its negation.
-    const double upper = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    // 2^digits is exact in a double for every integer type, and so is its
+    // negation; worked out at compile time, as a call to ldexp costs more
+    // than the whole check in loops over grids and lists.
+    constexpr double upper = [] {
+        double p = 1;
+        for (int i = 0; i < std::numeric_limits<T>::digits; ++i)
+            p *= 2;
+        return p;
+    }();
     const double lower = std::is_signed_v<T> ? -upper : 0.0;
     if (t < lower || t >= upper) throw ERange_Error();
     return static_cast<T>(t);

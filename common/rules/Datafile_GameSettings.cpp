@@ -80,12 +80,26 @@ int32_t TGame_Settings::Sector_Count() const {
     return Checked_Mul(Checked_Add(Sector_Grid_Height, 1), Checked_Add(Sector_Grid_Width, 1));
 }
 
+namespace {
+// The truncated origin that the in-system test measures from.
+struct TTruncated_Origin {
+    float x, y;
+};
+
+TTruncated_Origin Truncated_Origin(const TGame_Settings& s) {
+    return {static_cast<float>(Checked_Trunc<int32_t>(s.Sector_Origin_X)),
+            static_cast<float>(Checked_Trunc<int32_t>(s.Sector_Origin_Y))};
+}
+
+bool Centre_Within_Radius(const TGame_Settings& s, int32_t X, int32_t Y, TTruncated_Origin O) {
+    const TVector3 p = s.Sector_To_Position(X, Y);
+    return Distance_2D(O.x, O.y, p.x, p.y) <= s.System_Radius;
+}
+} // namespace
+
 bool TGame_Settings::Is_Sector_In_System(int32_t X, int32_t Y) const {
     if (X < Min_Sector_X || X > Max_Sector_X || Y < Min_Sector_Y || Y > Max_Sector_Y) return false;
-    const auto ox = static_cast<float>(Checked_Trunc<int32_t>(Sector_Origin_X));
-    const auto oy = static_cast<float>(Checked_Trunc<int32_t>(Sector_Origin_Y));
-    const TVector3 p = Sector_To_Position(X, Y);
-    return Distance_2D(ox, oy, p.x, p.y) <= System_Radius;
+    return Centre_Within_Radius(*this, X, Y, Truncated_Origin(*this));
 }
 
 void TGame_Settings::Derive_Sector_Bounds() {
@@ -112,10 +126,13 @@ void TGame_Settings::Build_Sector_Grid() {
     const int32_t columns = span(Min_Sector_X, Max_Sector_X);
     const int32_t rows = span(Min_Sector_Y, Max_Sector_Y);
     std::vector<uint8_t> grid(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+    // Every sector lies within the bounds, and the origin is truncated once
+    // (or raises) rather than per sector: the grid has up to 40,000 of them.
+    const TTruncated_Origin origin = Truncated_Origin(*this);
     for (int32_t y = Min_Sector_Y; y <= Max_Sector_Y; ++y)
         for (int32_t x = Min_Sector_X; x <= Max_Sector_X; ++x)
             grid[static_cast<size_t>(x - Min_Sector_X) * static_cast<size_t>(rows) +
-                 static_cast<size_t>(y - Min_Sector_Y)] = Is_Sector_In_System(x, y) ? 1 : 0;
+                 static_cast<size_t>(y - Min_Sector_Y)] = Centre_Within_Radius(*this, x, y, origin) ? 1 : 0;
     Sector_Grid = std::move(grid);
     Grid_Rows = rows;
 }
