@@ -634,19 +634,28 @@ TNumbered_Name TGame_Settings_Data_File_Loader::Numbered_Key(int Key, int Token)
     return TNumbered_Name(Main_Text(50, Key), Main_Text(50, Token));
 }
 
-void TGame_Settings_Data_File_Loader::Process_Record(int32_t) {
-    // A row's key is the same in every record of the file: named once per
-    // load. Counted lists and tables read their own key; a plain row may
-    // stand for one item of a numbered key.
-    if (Row_Names.empty()) {
-        Row_Names.reserve(std::size(Setting_Keys));
-        for (const TSetting_Key& row : Setting_Keys) {
-            const bool whole =
-                row.Kind == K::Block || row.Kind == K::List || row.Kind == K::Formula;
-            Row_Names.emplace_back(whole ? Key_Name(row.Key)
-                                         : Key_Name(row.Key, row.Token, row.Number));
-        }
+namespace {
+// A row's key is the same in every record and every load while the text
+// table stays: named once per table. Counted lists and tables read their own
+// key; a plain row may stand for one item of a numbered key.
+std::shared_ptr<const std::vector<TField_Name>> Shared_Row_Names() {
+    static std::shared_ptr<const std::vector<TField_Name>> names;
+    static uint64_t names_version = 0;
+    if (names && names_version == Main_Text_Version()) return names;
+    auto built = std::make_shared<std::vector<TField_Name>>();
+    built->reserve(std::size(Setting_Keys));
+    for (const TSetting_Key& row : Setting_Keys) {
+        const bool whole = row.Kind == K::Block || row.Kind == K::List || row.Kind == K::Formula;
+        built->emplace_back(whole ? L::Key_Name(row.Key) : L::Key_Name(row.Key, row.Token, row.Number));
     }
+    names = std::move(built);
+    names_version = Main_Text_Version();
+    return names;
+}
+} // namespace
+
+void TGame_Settings_Data_File_Loader::Process_Record(int32_t) {
+    if (!Row_Names) Row_Names = Shared_Row_Names();
     std::string value;
     for (const TSetting_Key& row : Setting_Keys) {
         switch (row.Kind) {

@@ -8,6 +8,7 @@
 #include "Numbered_Name.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ public:
     static std::string Key_Name(int Key, int Token = 0, int32_t Number = 0);
     // The numbered key whose token (50, Token) in (50, Key) stands for the number.
     static TNumbered_Name Numbered_Key(int Key, int Token);
-    // The key of row Row of the file's fixed list, named once per load.
-    const TField_Name& Row_Key(size_t Row) const { return Row_Names.at(Row); }
+    // The key of row Row of the file's fixed list, named once per text table.
+    const TField_Name& Row_Key(size_t Row) const { return Row_Names->at(Row); }
 
     // Reads the value of a required key; False (and one error line) when missing.
     bool Read(const std::string& Name, std::string& Value) { return Find_Field(Name, Value, true); }
@@ -36,5 +37,7 @@ protected:
 
 private:
     TGame_Settings& Settings;
-    std::vector<TField_Name> Row_Names;
+    // Shared with the loads that follow while the text table stays; held
+    // here too, as the error lines refer to the names.
+    std::shared_ptr<const std::vector<TField_Name>> Row_Names;
 };

@@ -1,6 +1,7 @@
 #include "Game_Settings_Data_File_Loader.h"
 
 #include "Datafile_Formula_List.h"
+#include "Datafile_Main_Strings.h"
 #include "Path_Settings.h"
 #include "Test_Support.h"
 
@@ -88,6 +89,17 @@ TEST_F(Settings_File, Missing_Keys_Give_Their_Lines_In_Reading_Order) {
     EXPECT_TRUE(Settings.Setting_419);
     EXPECT_EQ(Settings.Sector_Grid_Width, 0);
     EXPECT_EQ(Settings.Max_Sector_X, 0);
+}
+
+TEST_F(Settings_File, Key_Names_Follow_The_Text_Table_In_Use) {
+    // The key names are kept from load to load: never past a change of table.
+    EXPECT_EQ(Load(Read_Sample()), TString_List{});
+    std::unique_ptr<TDatafile_Main_Strings> sample = std::move(Main_Strings);
+    Main_Strings = std::make_unique<TDatafile_Main_Strings>();
+    EXPECT_FALSE(Load(Read_Sample()).empty());
+    Main_Strings = std::move(sample);
+    EXPECT_EQ(Load(Read_Sample()), TString_List{});
+    EXPECT_EQ(Settings.Sector_Grid_Width, 67);
 }
 
 TEST_F(Settings_File, Keys_Match_Without_Regard_To_Case_Or_Order) {
