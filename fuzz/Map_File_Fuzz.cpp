@@ -49,15 +49,34 @@ void Report_Saved_Share() {
                  static_cast<unsigned long long>(Saved_Runs), static_cast<unsigned long long>(Runs),
                  Runs ? 100.0 * static_cast<double>(Saved_Runs) / static_cast<double>(Runs) : 0.0);
 }
-// One field line of a map: where its value stands, and its name with the
-// numbers taken out, so that "Object 3 Kind" and "Object 7 Kind" match.
+// One field line of a map: where its name and its value stand. Two names
+// have the same shape when they are equal with numbers and blanks taken
+// out, so that "Object 3 Kind" and "Object 7 Kind" match.
 struct TField_Line {
-    size_t Value_At, Value_End;
-    std::string Shape;
+    size_t Name_At, Name_End, Value_At, Value_End;
 };
 
-std::vector<TField_Line> Field_Lines(std::string_view Text) {
-    std::vector<TField_Line> lines;
+bool Shape_Char(char C) {
+    return !std::isdigit(static_cast<unsigned char>(C)) && C != ' ';
+}
+
+// The mutator runs once per input over the whole map: neither its branches
+// (no coverage of the reader) nor its allocations are worth paying for.
+__attribute__((no_sanitize("coverage"))) bool Same_Shape(std::string_view A, std::string_view B) {
+    size_t i = 0, j = 0;
+    while (true) {
+        while (i < A.size() && !Shape_Char(A[i]))
+            ++i;
+        while (j < B.size() && !Shape_Char(B[j]))
+            ++j;
+        if (i == A.size() || j == B.size()) return i == A.size() && j == B.size();
+        if (A[i++] != B[j++]) return false;
+    }
+}
+
+__attribute__((no_sanitize("coverage"))) void Field_Lines(std::string_view Text,
+                                                         std::vector<TField_Line>& Lines) {
+    Lines.clear();
     for (size_t at = 0; at < Text.size();) {
         size_t end = Text.find_first_of("\r\n", at);
         if (end == std::string_view::npos) end = Text.size();
@@ -67,32 +86,36 @@ std::vector<TField_Line> Field_Lines(std::string_view Text) {
             size_t value = mark + 2;
             while (value < line.size() && line[value] == ' ')
                 ++value;
-            std::string shape;
-            for (const char c : line.substr(0, mark))
-                if (!std::isdigit(static_cast<unsigned char>(c)) && c != ' ') shape += c;
-            lines.push_back({at + value, end, std::move(shape)});
+            Lines.push_back({at, at + mark, at + value, end});
         }
         at = end + 1;
     }
-    return lines;
+}
+
+std::string_view Name_Of(std::string_view Text, const TField_Line& Line) {
+    return Text.substr(Line.Name_At, Line.Name_End - Line.Name_At);
 }
 
 // A value changed the way a map's author might change it: mostly another
 // field's value of the same shape or a whole number moved by a little,
 // sometimes a few bytes of libFuzzer's own mutation inside the value.
-std::string Mutated_Value(std::string_view Text, const std::vector<TField_Line>& Lines,
-                          const TField_Line& Line, std::minstd_rand& Random) {
+__attribute__((no_sanitize("coverage"))) std::string
+Mutated_Value(std::string_view Text, const std::vector<TField_Line>& Lines, const TField_Line& Line,
+              std::minstd_rand& Random) {
     const std::string_view value = Text.substr(Line.Value_At, Line.Value_End - Line.Value_At);
     switch (Random() % 6) {
     case 0:
     case 1:
     case 2: {
-        std::vector<const TField_Line*> donors;
+        // A donor chosen evenly among the lines of the same shape, in one pass.
+        const std::string_view name = Name_Of(Text, Line);
+        const TField_Line* donor = nullptr;
+        size_t seen = 0;
         for (const TField_Line& other : Lines)
-            if (&other != &Line && other.Shape == Line.Shape) donors.push_back(&other);
-        if (donors.empty()) break;
-        const TField_Line& donor = *donors[Random() % donors.size()];
-        return std::string(Text.substr(donor.Value_At, donor.Value_End - donor.Value_At));
+            if (&other != &Line && Same_Shape(Name_Of(Text, other), name) && Random() % ++seen == 0)
+                donor = &other;
+        if (!donor) break;
+        return std::string(Text.substr(donor->Value_At, donor->Value_End - donor->Value_At));
     }
     case 3:
     case 4: {
@@ -122,12 +145,13 @@ std::string Mutated_Value(std::string_view Text, const std::vector<TField_Line>&
 // those are saved and read back. Three mutations in four therefore change
 // one field's value and keep every line and name, so that a good share of
 // the runs reaches the compiled map.
-extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* Data, size_t Size, size_t Max_Size,
-                                          unsigned int Seed) {
+extern "C" __attribute__((no_sanitize("coverage"))) size_t
+LLVMFuzzerCustomMutator(uint8_t* Data, size_t Size, size_t Max_Size, unsigned int Seed) {
     std::minstd_rand random(Seed);
     if (random() % 4 == 0) return LLVMFuzzerMutate(Data, Size, Max_Size);
     const std::string_view text(reinterpret_cast<const char*>(Data), Size);
-    const std::vector<TField_Line> lines = Field_Lines(text);
+    static std::vector<TField_Line> lines;
+    Field_Lines(text, lines);
     if (lines.empty()) return LLVMFuzzerMutate(Data, Size, Max_Size);
     const TField_Line& line = lines[random() % lines.size()];
     const std::string value = Mutated_Value(text, lines, line, random);
