@@ -59,11 +59,7 @@ public:
         }
         TPlanet Made;
         Made.Set_Up_Planet_From_Map(Type_Planet, "Terra", {50, 50, 30}, 1.0f, 0, 0, 0);
-        Made.Set_Location(1, Loc(2, 2), true);
-        Made.Transfer_To_Empire(1);
-        const int32_t ID = Space_Object_List->Add(Made, true, true);
-        Planet = dynamic_cast<TPlanet*>(Space_Object_List->Find_By_ID(ID));
-        System_List->Get_System(1)->Recalc_Full();
+        Planet = Add_Colonised_Planet(Made, 1, Loc(2, 2), 1);
     }
     ~TColony_Test_World() {
         Game_Setup.reset();

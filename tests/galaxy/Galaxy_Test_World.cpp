@@ -5,8 +5,10 @@
 #include "Datafile_GameSettings.h"
 #include "Datafile_PlanetSize.h"
 #include "Datafile_StellarObjTypes.h"
+#include "SolarSystem.h"
 #include "SolarSystemList.h"
 #include "SpaceLst.h"
+#include "SpaceObject_Planet.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,15 @@ std::unique_ptr<TStellar_Object_Type> Make_Type(const std::string& Name, uint8_t
 } // namespace
 
 int32_t Loc(int32_t X, int32_t Y) { return TGame_Settings::Make_Location(X, Y); }
+
+TPlanet* Add_Colonised_Planet(TPlanet& Made, int32_t System, int32_t Sector, uint16_t Empire) {
+    Made.Set_Location(System, Sector, true);
+    Made.Transfer_To_Empire(Empire);
+    const int32_t ID = Space_Object_List->Add(Made, true, true);
+    auto* Planet = dynamic_cast<TPlanet*>(Space_Object_List->Find_By_ID(ID));
+    System_List->Get_System(System)->Recalc_Full();
+    return Planet;
+}
 
 TStellar_Object_Type& TGalaxy_Test_World::Type(uint16_t Index) {
     return *Stellar_Object_Types[Index];

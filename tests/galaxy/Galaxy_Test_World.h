@@ -36,8 +36,15 @@ private:
     TSample_Game_Data Data;
 };
 
+class TPlanet;
+
 // Location code of sector (X, Y).
 int32_t Loc(int32_t X, int32_t Y);
+
+// Puts Made at Sector of System, hands it to Empire (which makes it a
+// colony), adds it to Space_Object_List and recalculates the system; answers
+// the planet held by the list.
+TPlanet* Add_Colonised_Planet(TPlanet& Made, int32_t System, int32_t Sector, uint16_t Empire);
 
 // Gives Holder one ability of Type for itself with the constant Value; the
 // formula goes into Formula_List, which the test has created.

@@ -53,12 +53,8 @@ protected:
         }
         TPlanet Made;
         Made.Set_Up_Planet_From_Map(Type_Planet, "Terra", {10, 20, 30}, 1.2f, 0.5f, 3, 4);
-        Made.Set_Location(1, Loc(2, 2), true);
-        Made.Transfer_To_Empire(1);
-        const int32_t ID = Space_Object_List->Add(Made, true, true);
-        Planet = dynamic_cast<TPlanet*>(Space_Object_List->Find_By_ID(ID));
+        Planet = Add_Colonised_Planet(Made, 1, Loc(2, 2), 1);
         ASSERT_NE(Planet, nullptr);
-        System_List->Get_System(1)->Recalc_Full();
         ASSERT_EQ(Planet->Get_Owner(), 1);
     }
     void TearDown() override {
