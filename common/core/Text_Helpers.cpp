@@ -236,24 +236,30 @@ size_t Find_Text_Ignore_Case(std::string_view S, std::string_view Sub, size_t Fr
 
 std::string Replace_Substring(std::string_view S, std::string_view Old, std::string_view New,
                               unsigned Flags) {
+    std::string result;
+    Replace_Substring_Into(result, S, Old, New, Flags);
+    return result;
+}
+
+void Replace_Substring_Into(std::string& Result, std::string_view S, std::string_view Old,
+                            std::string_view New, unsigned Flags) {
     const bool ignore_case = (Flags & Replace_Ignore_Case) != 0;
     const auto find = [&](size_t From) {
         return ignore_case ? Find_Text_Ignore_Case(S, Old, From)
                            : Old.empty() ? std::string_view::npos : S.find(Old, From);
     };
-    std::string result;
+    Result.clear();
     size_t from = 0;
     while (true) {
         const size_t p = find(from);
         if (p == std::string_view::npos) break;
-        if (result.empty()) result.reserve(S.size());
-        result.append(S.substr(from, p - from));
-        result.append(New);
+        if (Result.empty()) Result.reserve(S.size());
+        Result.append(S.substr(from, p - from));
+        Result.append(New);
         from = p + Old.size();
         if ((Flags & Replace_All) == 0 || from >= S.size()) break;
     }
-    result.append(S.substr(std::min(from, S.size())));
-    return result;
+    Result.append(S.substr(std::min(from, S.size())));
 }
 
 std::string Replace_Text(std::string_view S, std::string_view Old, std::string_view New) {

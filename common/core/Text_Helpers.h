@@ -77,6 +77,10 @@ const std::string& User_Thousands_Separator();
 enum : unsigned { Replace_All = 1, Replace_Ignore_Case = 2 };
 std::string Replace_Substring(std::string_view S, std::string_view Old, std::string_view New,
                               unsigned Flags);
+// The same into Result, whose storage is kept: for names made again and again.
+// S must not view Result.
+void Replace_Substring_Into(std::string& Result, std::string_view S, std::string_view Old,
+                            std::string_view New, unsigned Flags);
 // Every occurrence, ignoring case: the way placeholders in text-table texts are filled.
 std::string Replace_Text(std::string_view S, std::string_view Old, std::string_view New);
 // S without every character equal to C (compared ignoring case); C may be a

@@ -13,6 +13,7 @@
 #include "Numbered_Name.h"
 #include "Race.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -56,9 +57,17 @@ public:
     TAbility_Field_Names(int Mode, int32_t Number) : Mode(Mode), Number(Number) {}
     // The name of the holder's count field; holds until the next call.
     const std::string& Count_Name() const { return Numbered(Count_Field); }
-    // The name of field Kind of ability I.
-    std::string Name(TField_Kind Kind, int32_t I) const {
-        return Replace_Text(Numbered(Kind), Main_Text(Group, 2), Integer_To_Text(I));
+    // The name of field Kind of ability I; holds until the next call with Kind.
+    const std::string& Name(TField_Kind Kind, int32_t I) const {
+        // Made as Replace_Text would, into storage kept per kind: a map
+        // makes these names for every ability of thousands of objects.
+        thread_local std::string names[Field_Kinds];
+        char digits[16];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, I);
+        Replace_Substring_Into(names[Kind], Numbered(Kind), Main_Text(Group, 2),
+                               std::string_view(digits, static_cast<size_t>(end - digits)),
+                               Replace_All | Replace_Ignore_Case);
+        return names[Kind];
     }
 
 private:
@@ -179,7 +188,8 @@ void TAbilities_Inherent::Read_From_Data_File(int Mode, int32_t Number,
                                               bool Report_Missing) {
     const TAbility_Field_Names names(Mode, Number);
     Set_Count(0);
-    std::string value;
+    // Kept from holder to holder: long values would each cost an allocation.
+    thread_local std::string value;
     const std::string& count_field = names.Count_Name();
     int32_t n = 0;
     if (Callbacks.Find_Field(count_field, value, Report_Missing)) n = Parse_Word(value);
@@ -194,7 +204,7 @@ void TAbilities_Inherent::Read_From_Data_File(int Mode, int32_t Number,
         auto& a = Abilities[static_cast<size_t>(i - 1)];
         Durations[static_cast<size_t>(i - 1)] = {};
 
-        const std::string type_field = names.Name(Type_Field, i);
+        const std::string& type_field = names.Name(Type_Field, i);
         if (Callbacks.Find_Field(type_field, value, Report_Missing)) {
             a.Ability_Type = Get_Last_Ability_Type_By_Name(value);
             if (a.Ability_Type == 0) Callbacks.Report_Bad_Value(value, type_field);
@@ -204,14 +214,14 @@ void TAbilities_Inherent::Read_From_Data_File(int Mode, int32_t Number,
         if (Callbacks.Find_Field(names.Name(Description_Field, i), value, Report_Missing))
             a.Description = Parse_String(value);
 
-        const std::string scope_field = names.Name(Scope_Field, i);
+        const std::string& scope_field = names.Name(Scope_Field, i);
         if (Callbacks.Find_Field(scope_field, value, Report_Missing)) {
             a.Scope = Get_Last_Ability_Scope_By_Name(value);
             if (a.Scope == 0) Callbacks.Report_Bad_Value(value, scope_field);
         }
 
         if (!Formula_List) continue;
-        const std::string value_1_field = names.Name(Value_1_Field, i);
+        const std::string& value_1_field = names.Name(Value_1_Field, i);
         a.Range_Formula =
             Formula_List->Read_Formula_Field(names.Name(Range_Field, i), Callbacks, true);
         a.Value_Formulas[0] = Formula_List->Read_Formula_Field(value_1_field, Callbacks, true);

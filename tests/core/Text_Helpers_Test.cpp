@@ -38,6 +38,13 @@ TEST(Text_Helpers, Replacing) {
     EXPECT_EQ(Replace_Text("x[%A%]y[%a%]", "[%a%]", "1"), "x1y1");
     EXPECT_EQ(Replace_Text("\xE9\xC9", "\xE9", "e"), "e\xC9") << "only ASCII letters fold";
     EXPECT_EQ(Replace_Substring("zzz", "zz", "y", Replace_All | Replace_Ignore_Case), "yz");
+    // A buffer used again holds only the latest name, with or without a match.
+    std::string kept = "a much longer name made before";
+    Replace_Substring_Into(kept, "Ability [#] Type", "[#]", "12",
+                           Replace_All | Replace_Ignore_Case);
+    EXPECT_EQ(kept, "Ability 12 Type");
+    Replace_Substring_Into(kept, "Count", "[#]", "3", Replace_All | Replace_Ignore_Case);
+    EXPECT_EQ(kept, "Count");
 }
 
 TEST(Text_Helpers, Finding_Text_Ignoring_Case) {
