@@ -44,7 +44,7 @@ void TMap_System_Data_File_Loader::Process_Record(int32_t Record_Number) {
     Map_System_Count = Record_Number;
     TMap_System& m = *Map_Systems[static_cast<size_t>(Record_Number)];
 
-    std::string v;
+    std::string& v = Value;
     if (Find_Field(Field(16), v)) {
         m.Name = v;
         Set_Record_Name(v);
@@ -58,9 +58,8 @@ void TMap_System_Data_File_Loader::Process_Record(int32_t Record_Number) {
         Add_Error(Replace_Text(Field(22), Field(20), Integer_To_Text(Grid_Y_Limit)));
 
     if (Find_Field(Field(23), v)) {
-        const std::string type = Parse_String(v);
         for (uint8_t t = 1; t <= 3; ++t)
-            if (Same_Text(Get_System_Type_Name(t), type)) m.System_Type = t;
+            if (Same_Text(Get_System_Type_Name(t), v)) m.System_Type = t;
         if (m.System_Type == 0) {
             Report_Bad_Value(v, Field(24));
             const std::string list = Get_System_Type_Name(1) + Field(26) + " " +
@@ -94,7 +93,7 @@ void TMap_System_Data_File_Loader::Process_Record(int32_t Record_Number) {
 
 void TMap_System_Data_File_Loader::Read_Backgrounds(TMap_System& m) {
     m.Background_Count = Read_Count(29);
-    std::string v;
+    std::string& v = Value;
     const size_t size = static_cast<size_t>(m.Background_Count) + 1;
     m.Background_Value_1.assign(size, 0);
     m.Background_Value_2.assign(size, 0);
@@ -117,7 +116,7 @@ void TMap_System_Data_File_Loader::Read_Backgrounds(TMap_System& m) {
 }
 
 void TMap_System_Data_File_Loader::Read_Description(TMap_System& m) {
-    std::string v;
+    std::string& v = Value;
     const uint16_t lines = Read_Count(38);
     for (int32_t j = 1; j <= lines; ++j) {
         Find_Field(Numbered_Field(39, j), v);
@@ -132,12 +131,11 @@ void TMap_System_Data_File_Loader::Read_Description(TMap_System& m) {
 }
 
 void TMap_System_Data_File_Loader::Read_Object(TMap_Space_Object& o, int32_t k) {
-    std::string v;
+    std::string& v = Value;
     const std::string& kind_field = Numbered_Field(49, k);
     if (Find_Field(kind_field, v)) {
-        const std::string kind = Parse_String(v);
         for (uint8_t i = 1; i <= 5 && o.Object_Kind == 0; ++i)
-            if (Same_Text(kind, Field(49 + i))) o.Object_Kind = i;
+            if (Same_Text(v, Field(49 + i))) o.Object_Kind = i;
         // Building needs one of the five kinds; say so here, with every other
         // error of the map.
         if (o.Object_Kind == 0) Report_Bad_Value(v, kind_field);
@@ -160,10 +158,9 @@ void TMap_System_Data_File_Loader::Read_Object(TMap_Space_Object& o, int32_t k) 
     const std::string& type_field = Numbered_Field(71, k);
     o.Stellar_Type = 0;
     if (Find_Field(type_field, v)) {
-        const std::string type = Parse_String(v);
         for (int32_t t = 1; t <= Stellar_Object_Type_Count; ++t) {
             const TStellar_Object_Type* entry = Stellar_Object_Types.at(static_cast<size_t>(t)).get();
-            if (entry != nullptr && Same_Text(entry->Name, type)) o.Stellar_Type = t;
+            if (entry != nullptr && Same_Text(entry->Name, v)) o.Stellar_Type = t;
         }
         if (o.Stellar_Type == 0) Report_Bad_Value(v, type_field);
     }
@@ -171,7 +168,7 @@ void TMap_System_Data_File_Loader::Read_Object(TMap_Space_Object& o, int32_t k) 
 }
 
 void TMap_System_Data_File_Loader::Read_Planet(TMap_Space_Object& o, int32_t k) {
-    std::string v;
+    std::string& v = Value;
     for (int i = 0; i < 3; ++i)
         if (Find_Field(Numbered_Field(58 + i, k), v))
             o.Planet_Values[static_cast<size_t>(i)] = Parse_Longint(v);
@@ -189,7 +186,7 @@ void TMap_System_Data_File_Loader::Read_Planet(TMap_Space_Object& o, int32_t k) 
 }
 
 uint16_t TMap_System_Data_File_Loader::Read_Count(int Index) {
-    std::string v;
+    std::string& v = Value;
     if (!Find_Field(Field(Index), v)) return 0;
     if (Beyond_Word(v)) Report_Bad_Value(v, Field(Index));
     return Parse_Word(v);

@@ -38,6 +38,9 @@ private:
     // The count field (310, Index) as a word; a number beyond a word is
     // reported rather than read as no entries.
     uint16_t Read_Count(int Index);
+    // The field value just found, its storage kept from record to record
+    // rather than allocated for each long value of each object.
+    std::string Value;
 };
 
 // Frees the old records and reads File_Name into Map_Systems. When anything
