@@ -94,6 +94,14 @@ protected:
     int32_t Record_Number = 0;
     TError_Lines Errors;
     TData_Record Record;
+    // For loaders that act between the names of their list (Find_Fields
+    // without the steps in between): the places of List that the record
+    // holds, in order, each with the record's last field of that name (into
+    // Places), from one pass over the record's fields.
+    void Find_Places(const TField_Name_List& List);
+    std::vector<std::pair<size_t, size_t>> Places;
+    // The missing-field lines of List's required names First .. Last - 1.
+    void Report_Missing_Fields(const TField_Name_List& List, size_t First, size_t Last);
 
 private:
     // The record loop of Load, with the parser on a thread of its own.
@@ -109,12 +117,6 @@ private:
     bool Take_Field(bool Found_It, std::string_view Found, std::string& Value);
     // The missing-field line of the name, within the limits of Add_Error.
     template <class TName> void Report_Missing_Field(const TName& Name, size_t Name_Size);
-    // The places of List that the record holds, in order, each with the
-    // record's last field of that name (into Places).
-    void Find_Places(const TField_Name_List& List);
-    // The missing-field lines of List's required names First .. Last - 1.
-    void Report_Missing_Fields(const TField_Name_List& List, size_t First, size_t Last);
-    std::vector<std::pair<size_t, size_t>> Places;
     // Missing-field lines differ only in the field's name while the text
     // table, the record and its name stay: they share one frame of Errors.
     void Frame_Missing_Field_Lines();

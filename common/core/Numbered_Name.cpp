@@ -19,14 +19,14 @@ TNumbered_Name::TNumbered_Name(std::string_view Template, std::string_view Place
     Pieces.emplace_back(Template.substr(std::min(from, Template.size())));
 }
 
-const std::string& TNumbered_Name::For(int64_t Number) {
+const std::string& TNumbered_Name::For(int64_t Number, std::string& Buffer) const {
     char digits[24];
     const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, Number);
     const std::string_view number(digits, static_cast<size_t>(end - digits));
-    Name.assign(Pieces.front());
+    Buffer.assign(Pieces.front());
     for (size_t i = 1; i < Pieces.size(); ++i) {
-        Name.append(number);
-        Name.append(Pieces[i]);
+        Buffer.append(number);
+        Buffer.append(Pieces[i]);
     }
-    return Name;
+    return Buffer;
 }

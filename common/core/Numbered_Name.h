@@ -15,7 +15,9 @@ class TNumbered_Name {
 public:
     TNumbered_Name(std::string_view Template, std::string_view Placeholder);
     // The name for Number; it holds until the next call on this object.
-    const std::string& For(int64_t Number);
+    const std::string& For(int64_t Number) { return For(Number, Name); }
+    // The same into Buffer, for a template shared between loads.
+    const std::string& For(int64_t Number, std::string& Buffer) const;
 
 private:
     std::vector<std::string> Pieces; // the template's text around the placeholders

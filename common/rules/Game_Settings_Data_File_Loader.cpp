@@ -30,9 +30,16 @@ using TTarget = std::variant<std::monostate, bool& (*)(S&), uint8_t& (*)(S&), ui
 
 struct TSetting_Key;
 using TThen = void (*)(S&);
-using TBlock = void (*)(L&, const TSetting_Key&);
+// A block's reader with the numbered keys (50, Numbered[i]) it reads, whose
+// token is the row's Token; 0 ends the list.
+struct TBlock {
+    void (*Read)(L&, const TSetting_Key&);
+    int16_t Numbered[3];
+};
 // The loader's name of the row's own key.
 const TField_Name& Row_Name(const L& Loader, const TSetting_Key& Row);
+// The row's place in the list of rows.
+size_t Row_Of(const TSetting_Key& Row);
 
 // One row of the settings file: the key (50, Key), or the numbered key
 // (50, Key) with token (50, Token) replaced by Number.
@@ -43,7 +50,7 @@ struct TSetting_Key {
     K Kind;
     TTarget Target;
     TThen Then = nullptr; // taken after the key, whether it was present or not
-    TBlock Read_Block = nullptr;
+    const TBlock* Read_Block = nullptr;
     uint32_t& (*Target_RGB)(S&) = nullptr;
     bool Optional = false;
 };
@@ -112,14 +119,14 @@ void Read_Name_Block(L& Loader, const TSetting_Key& Row) {
     s.Setting_53_List.Clear();
     std::string value;
     const uint16_t count = Loader.Read(Row_Name(Loader, Row), value) ? Parse_Word(value) : 0;
-    TNumbered_Name names = L::Numbered_Key(51, Row.Token);
-    TNumbered_Name firsts = L::Numbered_Key(52, Row.Token);
-    TNumbered_Name seconds = L::Numbered_Key(53, Row.Token);
-    std::string name, first, second;
+    const TNumbered_Name& names = Loader.Row_Numbered_Key(Row_Of(Row), 0);
+    const TNumbered_Name& firsts = Loader.Row_Numbered_Key(Row_Of(Row), 1);
+    const TNumbered_Name& seconds = Loader.Row_Numbered_Key(Row_Of(Row), 2);
+    std::string key, name, first, second;
     for (int32_t i = 1; i <= count; ++i) {
-        bool complete = Loader.Read(names.For(i), name);
-        complete = Loader.Read(firsts.For(i), first) && complete;
-        complete = Loader.Read(seconds.For(i), second) && complete;
+        bool complete = Loader.Read(names.For(i, key), name);
+        complete = Loader.Read(firsts.For(i, key), first) && complete;
+        complete = Loader.Read(seconds.For(i, key), second) && complete;
         if (!name.empty()) {
             s.Setting_51_List.push_back(name);
             s.Setting_52_List.Add(Parse_Word(first));
@@ -134,15 +141,13 @@ void Read_Threshold_Table(L& Loader, const TSetting_Key& Row) {
     std::string value;
     if (Loader.Read(Row_Name(Loader, Row), value)) s.Threshold_Count = Parse_Word(value);
     if (s.Threshold_Count > 0) s.Threshold_Table.resize(static_cast<size_t>(s.Threshold_Count) + 1);
-    TNumbered_Name part_names[3] = {L::Numbered_Key(126, Row.Token),
-                                    L::Numbered_Key(127, Row.Token),
-                                    L::Numbered_Key(128, Row.Token)};
+    std::string key;
     for (int32_t i = 1; i <= s.Threshold_Count; ++i) {
         TThreshold_Row& row = s.Threshold_Table[static_cast<size_t>(i)];
         bool complete = true;
         int32_t* parts[3] = {&row.Limit, &row.Value_1, &row.Value_2};
         for (int p = 0; p < 3; ++p) {
-            if (Loader.Read(part_names[p].For(i), value))
+            if (Loader.Read(Loader.Row_Numbered_Key(Row_Of(Row), static_cast<size_t>(p)).For(i, key), value))
                 *parts[p] = Parse_Longint(value);
             else
                 complete = false;
@@ -154,9 +159,10 @@ void Read_Threshold_Table(L& Loader, const TSetting_Key& Row) {
 void Read_Setting_168(L& Loader, const TSetting_Key& Row) {
     S& s = Loader.Target();
     std::string value;
-    TNumbered_Name names = L::Numbered_Key(Row.Key, Row.Token);
+    const TNumbered_Name& names = Loader.Row_Numbered_Key(Row_Of(Row), 0);
+    std::string key;
     for (int32_t i = 1; i <= s.Setting_167; ++i) {
-        if (!Loader.Read(names.For(i), value)) break;
+        if (!Loader.Read(names.For(i, key), value)) break;
         s.Setting_168[static_cast<size_t>(i)] = Strict_Longint(value);
     }
 }
@@ -166,12 +172,12 @@ void Read_Pair_Table(L& Loader, const TSetting_Key& Row) {
     std::string value;
     const uint16_t count = Loader.Read(Row_Name(Loader, Row), value) ? Parse_Word(value) : 0;
     if (count > 0) s.Set_Pair_Count(count);
-    TNumbered_Name firsts = L::Numbered_Key(300, Row.Token);
-    TNumbered_Name seconds = L::Numbered_Key(301, Row.Token);
-    std::string first, second;
+    const TNumbered_Name& firsts = Loader.Row_Numbered_Key(Row_Of(Row), 0);
+    const TNumbered_Name& seconds = Loader.Row_Numbered_Key(Row_Of(Row), 1);
+    std::string key, first, second;
     for (int32_t i = 1; i <= count; ++i) {
-        bool complete = Loader.Read(firsts.For(i), first);
-        complete = Loader.Read(seconds.For(i), second) && complete;
+        bool complete = Loader.Read(firsts.For(i, key), first);
+        complete = Loader.Read(seconds.For(i, key), second) && complete;
         const int32_t f = Parse_Longint(first);
         if (f > 0) s.Set_Pair(i, f, Parse_Longint(second));
         if (!complete) break;
@@ -183,12 +189,18 @@ void Read_List(L& Loader, const TSetting_Key& Row) {
     list.clear();
     std::string value;
     const int32_t count = Loader.Read(Row_Name(Loader, Row), value) ? Strict_Longint(value) : 0;
-    TNumbered_Name items = L::Numbered_Key(Row.Number, Row.Token);
+    const TNumbered_Name& items = Loader.Row_Numbered_Key(Row_Of(Row), 0);
+    std::string key;
     for (int32_t i = 1; i <= count; ++i) {
-        if (!Loader.Read(items.For(i), value)) break;
+        if (!Loader.Read(items.For(i, key), value)) break;
         list.push_back(value);
     }
 }
+
+constexpr TBlock Name_Block{&Read_Name_Block, {51, 52, 53}};
+constexpr TBlock Threshold_Table{&Read_Threshold_Table, {126, 127, 128}};
+constexpr TBlock Setting_168_Block{&Read_Setting_168, {168, 0, 0}};
+constexpr TBlock Pair_Table{&Read_Pair_Table, {300, 301, 0}};
 
 // Every key of settings.txt in reading order. The order decides only the
 // order of the error lines and where the steps fall.
@@ -284,7 +296,7 @@ constexpr TSetting_Key Setting_Keys[] = {
     {384, 0, 0, K::Plain, &Field<&S::Setting_384>},
     {385, 0, 0, K::Plain, &Field<&S::Setting_385>},
     {386, 0, 0, K::Plain, &Field<&S::Setting_386>},
-    {49, 50, 0, K::Block, {}, nullptr, &Read_Name_Block},
+    {49, 50, 0, K::Block, {}, nullptr, &Name_Block},
     {54, 0, 0, K::Plain, &Field<&S::Setting_54>},
     {55, 0, 0, K::Plain, &Field<&S::Setting_55>},
     {56, 0, 0, K::Plain, &Field<&S::Setting_56>},
@@ -398,7 +410,7 @@ constexpr TSetting_Key Setting_Keys[] = {
     {121, 0, 0, K::Plain, &Field<&S::Setting_121>},
     {122, 0, 0, K::Plain, &Field<&S::Setting_122>},
     {123, 0, 0, K::Plain, &Field<&S::Setting_123>, &Reset_Threshold_Count},
-    {124, 125, 0, K::Block, {}, nullptr, &Read_Threshold_Table},
+    {124, 125, 0, K::Block, {}, nullptr, &Threshold_Table},
     {129, 0, 0, K::Plain, &Field<&S::Setting_129>},
     {130, 0, 0, K::Plain, &Field<&S::Setting_130>},
     {131, 0, 0, K::Plain, &Field<&S::Setting_131>},
@@ -432,7 +444,7 @@ constexpr TSetting_Key Setting_Keys[] = {
     {165, 0, 0, K::Strict, &Field<&S::Setting_165>},
     {166, 0, 0, K::Plain, &Field<&S::Setting_166>, &Reset_Setting_167},
     {167, 0, 0, K::Strict, &Field<&S::Setting_167>, &Clamp_Setting_167},
-    {168, 342, 0, K::Block, {}, nullptr, &Read_Setting_168},
+    {168, 342, 0, K::Block, {}, nullptr, &Setting_168_Block},
     {170, 0, 0, K::Strict, &Field<&S::Setting_170>},
     {171, 0, 0, K::Strict, &Field<&S::Setting_171>},
     {172, 0, 0, K::Strict, &Field<&S::Setting_172>},
@@ -549,7 +561,7 @@ constexpr TSetting_Key Setting_Keys[] = {
     {296, 0, 0, K::Plain, &Field<&S::Setting_296>},
     {297, 0, 0, K::Plain, &Field<&S::Setting_297>},
     {302, 0, 0, K::Plain, &Field<&S::Setting_302>},
-    {298, 299, 0, K::Block, {}, nullptr, &Read_Pair_Table},
+    {298, 299, 0, K::Block, {}, nullptr, &Pair_Table},
     {303, 0, 0, K::Plain, &Field<&S::Setting_303>},
     {304, 0, 0, K::Plain, &Field<&S::Setting_304>},
     {394, 0, 0, K::Plain, &Field<&S::Setting_394>},
@@ -590,8 +602,12 @@ consteval bool Rows_Are_Consistent() {
 }
 static_assert(Rows_Are_Consistent());
 
+size_t Row_Of(const TSetting_Key& Row) {
+    return static_cast<size_t>(&Row - Setting_Keys);
+}
+
 const TField_Name& Row_Name(const L& Loader, const TSetting_Key& Row) {
-    return Loader.Row_Key(static_cast<size_t>(&Row - Setting_Keys));
+    return Loader.Row_Key(Row_Of(Row));
 }
 
 // Stores Value into a plain, strict or colour row's target.
@@ -634,48 +650,79 @@ TNumbered_Name TGame_Settings_Data_File_Loader::Numbered_Key(int Key, int Token)
     return TNumbered_Name(Main_Text(50, Key), Main_Text(50, Token));
 }
 
-namespace {
 // A row's key is the same in every record and every load while the text
 // table stays: named once per table. Counted lists and tables read their own
 // key; a plain row may stand for one item of a numbered key.
-std::shared_ptr<const std::vector<TField_Name>> Shared_Row_Names() {
-    static std::shared_ptr<const std::vector<TField_Name>> names;
+std::shared_ptr<const L::TNames> TGame_Settings_Data_File_Loader::Shared_Names() {
+    static std::shared_ptr<const TNames> names;
     static uint64_t names_version = 0;
     if (names && names_version == Main_Text_Version()) return names;
-    auto built = std::make_shared<std::vector<TField_Name>>();
-    built->reserve(std::size(Setting_Keys));
+    auto built = std::make_shared<TNames>();
     for (const TSetting_Key& row : Setting_Keys) {
+        built->Numbered_First.push_back(built->Numbered.size());
+        if (row.Kind == K::List) built->Numbered.push_back(Numbered_Key(row.Number, row.Token));
+        if (row.Kind == K::Block)
+            for (const int16_t key : row.Read_Block->Numbered)
+                if (key != 0) built->Numbered.push_back(Numbered_Key(key, row.Token));
         const bool whole = row.Kind == K::Block || row.Kind == K::List || row.Kind == K::Formula;
-        built->emplace_back(whole ? L::Key_Name(row.Key) : L::Key_Name(row.Key, row.Token, row.Number));
+        if (whole)
+            built->Rows.Add(Key_Name(row.Key), false);
+        else
+            built->Rows.Add(Key_Name(row.Key, row.Token, row.Number), !row.Optional);
     }
     names = std::move(built);
     names_version = Main_Text_Version();
     return names;
 }
-} // namespace
 
 void TGame_Settings_Data_File_Loader::Process_Record(int32_t) {
-    if (!Row_Names) Row_Names = Shared_Row_Names();
+    if (!Names) Names = Shared_Names();
+    const TField_Name_List& rows = Names->Rows;
+    // A record holds a few of the rows' keys, or all of them once: its
+    // fields are looked up among the rows rather than every row in it.
+    Find_Places(rows);
+    Row_Field.assign(rows.Size(), Absent);
+    for (const auto& [place, field] : Places)
+        Row_Field[place] = field;
+    // The missing-key lines of rows read one after another go in as one
+    // run, yet before anything that could add a line or end the load.
+    size_t unreported = 0;
+    const auto report_before = [&](size_t Row) {
+        Report_Missing_Fields(rows, unreported, Row);
+        unreported = Row;
+    };
     std::string value;
-    for (const TSetting_Key& row : Setting_Keys) {
+    for (size_t r = 0; r < std::size(Setting_Keys); ++r) {
+        const TSetting_Key& row = Setting_Keys[r];
         switch (row.Kind) {
         case K::Block:
-            row.Read_Block(*this, row);
+            report_before(r);
+            row.Read_Block->Read(*this, row);
             break;
         case K::List:
+            report_before(r);
             Read_List(*this, row);
             break;
         case K::Formula:
+            report_before(r);
             std::get<int32_t& (*)(S&)>(row.Target)(Settings) =
                 Read_Formula_Index(*this, Row_Name(*this, row).Name);
             break;
         default:
-            if (Find_Field(Row_Name(*this, row), value, !row.Optional))
+            if (Row_Field[r] != Absent) {
+                report_before(r);
+                unreported = r + 1;
+                value.assign(Record.Value(Row_Field[r]));
                 std::visit(TStore{row, value, Settings}, row.Target);
+            }
             break;
         }
-        if (row.Then) row.Then(Settings);
+        if (row.Then) {
+            report_before(r + 1);
+            row.Then(Settings);
+        }
     }
+    report_before(std::size(Setting_Keys));
 }
 
 bool Load_Game_Settings() {

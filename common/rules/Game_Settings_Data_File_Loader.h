@@ -23,7 +23,11 @@ public:
     // The numbered key whose token (50, Token) in (50, Key) stands for the number.
     static TNumbered_Name Numbered_Key(int Key, int Token);
     // The key of row Row of the file's fixed list, named once per text table.
-    const TField_Name& Row_Key(size_t Row) const { return Row_Names->at(Row); }
+    const TField_Name& Row_Key(size_t Row) const { return Names->Rows[Row]; }
+    // Numbered key Part of the block or list of row Row, made once per text table.
+    const TNumbered_Name& Row_Numbered_Key(size_t Row, size_t Part) const {
+        return Names->Numbered.at(Names->Numbered_First.at(Row) + Part);
+    }
 
     // Reads the value of a required key; False (and one error line) when missing.
     bool Read(const std::string& Name, std::string& Value) { return Find_Field(Name, Value, true); }
@@ -37,7 +41,19 @@ protected:
 
 private:
     TGame_Settings& Settings;
+    struct TNames {
+        // Only the rows read as one value are required here: blocks, lists
+        // and formulas report their own keys.
+        TField_Name_List Rows;
+        // The numbered keys of the blocks and lists, from Numbered_First[Row] on.
+        std::vector<TNumbered_Name> Numbered;
+        std::vector<size_t> Numbered_First;
+    };
     // Shared with the loads that follow while the text table stays; held
     // here too, as the error lines refer to the names.
-    std::shared_ptr<const std::vector<TField_Name>> Row_Names;
+    std::shared_ptr<const TNames> Names;
+    static std::shared_ptr<const TNames> Shared_Names();
+    // The record's field of each row, Absent when the record lacks it.
+    static constexpr size_t Absent = SIZE_MAX;
+    std::vector<size_t> Row_Field;
 };

@@ -126,6 +126,25 @@ TEST_F(Settings_File, Bad_Strict_Values_End_The_Load_With_One_Line) {
     }
 }
 
+TEST_F(Settings_File, Missing_Key_Lines_Come_Before_The_Line_That_Ends_The_Load) {
+    // A bad strict value ends the load at its key; the grid, built after the
+    // last key, ends it after every key was read.
+    const struct {
+        std::vector<std::pair<std::string, std::string>> Edits;
+        std::string Missing;
+    } cases[] = {
+        {{{"Grid Width", ""}, {"Combat Start Distance", "Combat Start Distance := 12.5"}}, "Grid Width"},
+        {{{"Grid Width", "Grid Width := -4"}, {"Default Empire Name", ""}}, "Default Empire Name"},
+    };
+    for (const auto& c : cases) {
+        Settings = TGame_Settings();
+        const TString_List errors = Load(Edited(c.Edits));
+        EXPECT_EQ(errors, (TString_List{"Could not find the field \"" + c.Missing + "\" in record 1.",
+                                        "Could not read the data file \"" + Path + "\"."}))
+            << c.Missing;
+    }
+}
+
 TEST_F(Settings_File, Values_Are_Clamped_And_Colours_Read_Both_Ways) {
     std::string victory;
     for (int i = 1; i <= 11; ++i)
