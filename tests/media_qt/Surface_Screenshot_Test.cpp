@@ -34,6 +34,29 @@ std::shared_ptr<TDevice_Surface> Make(TMemory_Surface_Device& Device, uint32_t W
 
 // A scene of the kind the game draws: a filled screen, a keyed sprite (whole
 // and cut at the right edge) and a caption.
+// A memory device of Width x Height that presents its primary surface in a
+// screen window drawn through Qt; Primary stays empty if it cannot be made.
+struct TWindow_Device {
+    TWindow_Device(uint32_t Width, uint32_t Height) : Settings(Sized(Width, Height)), Device(Settings) {
+        Device.Set_Presenter(Window);
+        Device.Set_Canvas_Maker(Qt_Surface_Canvas_Maker());
+        TSurface_Desc d;
+        d.Flags = Desc_Caps;
+        d.Caps.Caps = Caps_Primary_Surface;
+        if (Device.Create_Surface(d, Primary) != Device_Ok) Primary.reset();
+    }
+    static TMemory_Device_Settings Sized(uint32_t Width, uint32_t Height) {
+        TMemory_Device_Settings s;
+        s.Display_Width = Width;
+        s.Display_Height = Height;
+        return s;
+    }
+    std::shared_ptr<TQt_Screen_Window> Window = std::make_shared<TQt_Screen_Window>();
+    TMemory_Device_Settings Settings;
+    TMemory_Surface_Device Device;
+    std::shared_ptr<TDevice_Surface> Primary;
+};
+
 void Draw_Scene(TXDirectDrawBasicSurface& Screen, TXDirectDrawBasicSurface& Sprite) {
     Screen.FillSurface(Screen.RGBToPixel(20, 30, 60));
     Sprite.FillSurface(Sprite.ColorToPixel(Color_Magenta));
@@ -93,20 +116,11 @@ TEST(Surface_Screenshot, Text_And_Keyed_Blits_Match_The_Expected_Picture) {
 }
 
 TEST(Qt_Screen_Window, Shows_The_Primary_Surface_After_Every_Change) {
-    auto window = std::make_shared<TQt_Screen_Window>();
-    TMemory_Device_Settings settings;
-    settings.Display_Width = 40;
-    settings.Display_Height = 30;
-    TMemory_Surface_Device device(settings);
-    device.Set_Presenter(window);
-    device.Set_Canvas_Maker(Qt_Surface_Canvas_Maker());
-    TSurface_Desc d;
-    d.Flags = Desc_Caps;
-    d.Caps.Caps = Caps_Primary_Surface;
-    std::shared_ptr<TDevice_Surface> primary;
-    ASSERT_EQ(device.Create_Surface(d, primary), Device_Ok);
+    TWindow_Device presented(40, 30);
+    ASSERT_NE(presented.Primary, nullptr);
+    const auto& window = presented.Window;
     TXDirectDrawBasicSurface screen;
-    screen.Start(nullptr, primary);
+    screen.Start(nullptr, presented.Primary);
     screen.Fill_Rect({0, 0, 40, 30}, screen.RGBToPixel(0, 0, 200));
     ASSERT_EQ(window->Shown().size(), QSize(40, 30));
     EXPECT_EQ(window->Shown().pixel(39, 29), qRgb(0, 0, 200));
@@ -143,21 +157,12 @@ TEST(Qt_Screen_Window_On_A_Display, The_Window_Server_Shows_The_Drawn_Surface) {
         if (required) FAIL() << "no X display: platform " << QGuiApplication::platformName().toStdString();
         GTEST_SKIP() << "needs an X display";
     }
-    auto window = std::make_shared<TQt_Screen_Window>();
-    TMemory_Device_Settings settings;
-    settings.Display_Width = 160;
-    settings.Display_Height = 60;
-    TMemory_Surface_Device device(settings);
-    device.Set_Presenter(window);
-    device.Set_Canvas_Maker(Qt_Surface_Canvas_Maker());
-    TSurface_Desc d;
-    d.Flags = Desc_Caps;
-    d.Caps.Caps = Caps_Primary_Surface;
-    std::shared_ptr<TDevice_Surface> primary;
-    ASSERT_EQ(device.Create_Surface(d, primary), Device_Ok);
+    TWindow_Device presented(160, 60);
+    ASSERT_NE(presented.Primary, nullptr);
+    const auto& window = presented.Window;
     TXDirectDrawBasicSurface screen, sprite;
-    screen.Start(nullptr, primary);
-    sprite.Start(nullptr, Make(device, 16, 16, settings.Display_Format));
+    screen.Start(nullptr, presented.Primary);
+    sprite.Start(nullptr, Make(presented.Device, 16, 16, presented.Settings.Display_Format));
 
     window->Set_Bounds({20, 20, 180, 80});
     window->show();
