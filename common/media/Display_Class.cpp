@@ -323,34 +323,31 @@ const TText_To_Draw_Rec& TDisplay_Class::Text_Entry(int32_t Index) const {
     return f_text_queue[static_cast<size_t>(Index)];
 }
 
-void TDisplay_Class::Add_Text(int32_t X, int32_t Y, const std::string& Text) {
+TText_To_Draw_Rec* TDisplay_Class::Queue_Text(const std::string& Text, uint8_t Kind, int32_t X,
+                                              int32_t Y) {
     TDisplay_Class* w = Text_Window();
-    if (!w) return;
+    if (!w) return nullptr;
     TText_To_Draw_Rec& e = w->f_text_queue[static_cast<size_t>(w->New_Text_Entry())];
     e.Text = Text;
-    e.Kind = Text_At_Point;
+    e.Kind = Kind;
     e.X = X;
     e.Y = Y;
     e.Font_Name = w->f_text_font;
     e.Font_Height = w->f_text_height;
     e.Colour = w->f_text_colour;
     e.Style = w->f_text_style;
+    return &e;
+}
+
+void TDisplay_Class::Add_Text(int32_t X, int32_t Y, const std::string& Text) {
+    Queue_Text(Text, Text_At_Point, X, Y);
 }
 
 void TDisplay_Class::Add_Text_In_Rect(int32_t X, int32_t Y, int32_t Width, int32_t Height,
                                       const std::string& Text, int32_t Line_Height) {
-    TDisplay_Class* w = Text_Window();
-    if (!w) return;
-    TText_To_Draw_Rec& e = w->f_text_queue[static_cast<size_t>(w->New_Text_Entry())];
-    e.Text = Text;
-    e.Kind = Text_In_Rect;
-    e.X = X;
-    e.Y = Y;
-    e.Width = Width;
-    e.Height = Height;
-    e.Line_Height = Line_Height;
-    e.Font_Name = w->f_text_font;
-    e.Font_Height = w->f_text_height;
-    e.Colour = w->f_text_colour;
-    e.Style = w->f_text_style;
+    TText_To_Draw_Rec* e = Queue_Text(Text, Text_In_Rect, X, Y);
+    if (!e) return;
+    e->Width = Width;
+    e->Height = Height;
+    e->Line_Height = Line_Height;
 }

@@ -221,6 +221,9 @@ protected:
     void Log(const std::string& Text) const;
     // The nearest control of kind 1, this one included; null when none.
     TDisplay_Class* Text_Window();
+    // A new entry of the text window's queue with the text, kind, place and
+    // the window's current font; null without a text window.
+    TText_To_Draw_Rec* Queue_Text(const std::string& Text, uint8_t Kind, int32_t X, int32_t Y);
 
     uint32_t f_id;
     std::string f_name;
