@@ -275,6 +275,19 @@ void TDC_List::Mouse_Up(TMouse_Button Button, TShift_State Shift, int32_t X, int
     if (!Has_Control_At(X, Y)) {
         const int32_t row = Row_At(X, Y);
         const bool on_strip = X >= Strip_Left();
+        // A row clicked either way sounds and tells the detailed handler when
+        // there is one, else the plain handler of that button.
+        const auto Notify_Row = [&](const TList_Row_Event& Plain) {
+            Play_Sound_Effect(Sound_Row_Selected, 0);
+            int32_t top = 0, bottom = 0, line = 0;
+            Get_Row_Bounds(row, top, bottom, line);
+            const std::string& s1 = f_texts[static_cast<size_t>(row - 1)];
+            const std::string& s2 = f_second_texts[static_cast<size_t>(row - 1)];
+            if (f_on_select_ex)
+                f_on_select_ex(f_name, row, s1, s2, Button, Shift, X, Y, top, bottom);
+            else if (Plain)
+                Plain(f_name, row, s1, s2);
+        };
         if (Button == TMouse_Button::Left && on_strip) {
             const int32_t page = Visible_Row_Count();
             TDC_Button& thumb = *f_scrollbar_thumb;
@@ -297,26 +310,10 @@ void TDC_List::Mouse_Up(TMouse_Button Button, TShift_State Shift, int32_t X, int
                     f_on_click_any(f_name, 0, "", "");
             } else if (row > 0 && f_row_selectable[static_cast<size_t>(row)]) {
                 f_selected_row = row;
-                Play_Sound_Effect(Sound_Row_Selected, 0);
-                int32_t top = 0, bottom = 0, line = 0;
-                Get_Row_Bounds(row, top, bottom, line);
-                const std::string& s1 = f_texts[static_cast<size_t>(row - 1)];
-                const std::string& s2 = f_second_texts[static_cast<size_t>(row - 1)];
-                if (f_on_select_ex)
-                    f_on_select_ex(f_name, row, s1, s2, Button, Shift, X, Y, top, bottom);
-                else if (f_on_select)
-                    f_on_select(f_name, row, s1, s2);
+                Notify_Row(f_on_select);
             }
         } else if (Button == TMouse_Button::Right && !on_strip && row > 0) {
-            Play_Sound_Effect(Sound_Row_Selected, 0);
-            int32_t top = 0, bottom = 0, line = 0;
-            Get_Row_Bounds(row, top, bottom, line);
-            const std::string& s1 = f_texts[static_cast<size_t>(row - 1)];
-            const std::string& s2 = f_second_texts[static_cast<size_t>(row - 1)];
-            if (f_on_select_ex)
-                f_on_select_ex(f_name, row, s1, s2, Button, Shift, X, Y, top, bottom);
-            else if (f_on_right_click)
-                f_on_right_click(f_name, row, s1, s2);
+            Notify_Row(f_on_right_click);
         }
     }
     if (f_on_mouse_up) f_on_mouse_up(Button, Shift, X, Y, Cancelled);
