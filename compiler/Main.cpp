@@ -15,6 +15,7 @@
 // returns.
 
 #include "Frm_Map.h"
+#include "Huge_Page_Heap.h"
 #include "OpenAL_Sound_Output.h"
 #include "Program_Startup.h"
 
@@ -25,10 +26,26 @@
 #endif
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
+namespace {
+// Below this a map compiles in a few tens of milliseconds, about what a new
+// start of the program costs.
+constexpr std::uintmax_t Huge_Page_Map_Size = 16u << 20;
+
+// The window may compile any map; a command-line run knows its map.
+bool Wants_Huge_Page_Heap(int argc, char** argv) {
+    if (argc < 2) return true;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(argv[1], error);
+    return !error && size >= Huge_Page_Map_Size;
+}
+} // namespace
+
 int main(int argc, char** argv) {
+    if (Wants_Huge_Page_Heap(argc, argv)) Restart_With_Huge_Page_Heap(argv);
     try {
 #ifdef STARHOLD_GUI
         // Started only where a display server really accepts a connection.

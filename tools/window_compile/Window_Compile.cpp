@@ -10,6 +10,7 @@
 // The program sits in the compiler's folder, so the game root and the
 // compiled map's place are the compiler's own.
 
+#include "Huge_Page_Heap.h"
 #include "Qt_Frm_Map_Window.h"
 #include "Qt_Map_Compiler_Face.h"
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: map_window_compile MAP_FILE\n";
         return 2;
     }
+    // As the compiler's own window does.
+    Restart_With_Huge_Page_Heap(argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     TQt_Frm_Map_Window window;
