@@ -1,6 +1,7 @@
 #include "Huge_Page_Heap.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sys/auxv.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 namespace {
 constexpr std::string_view Tunables_Variable = "GLIBC_TUNABLES";
 constexpr std::string_view Heap_Tunable = "glibc.malloc.hugetlb";
+constexpr std::uintmax_t Huge_Page_Map_Size = 16u << 20;
 } // namespace
 
 THuge_Page_Mode Huge_Page_Mode_Of(std::string_view Setting) {
@@ -24,6 +26,13 @@ std::string Huge_Page_Tunables(const char* Current) {
     if (current.find(Heap_Tunable) != std::string::npos) return {};
     std::string setting = std::string(Heap_Tunable) + "=1";
     return current.empty() ? setting : current + ":" + setting;
+}
+
+bool Run_Wants_Huge_Page_Heap(int Argc, char** Argv) {
+    if (Argc < 2) return true;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(Argv[1], error);
+    return !error && size >= Huge_Page_Map_Size;
 }
 
 void Restart_With_Huge_Page_Heap(char** Argv) {

@@ -18,6 +18,12 @@ THuge_Page_Mode Huge_Page_Mode_Of(std::string_view Setting);
 // the heap's pages itself.
 std::string Huge_Page_Tunables(const char* Current);
 
+// True when a run with these arguments is worth a new start: the window
+// (it may compile any map) and command-line compiles of large maps (below
+// about 16 MB a compile takes a few tens of milliseconds, what a new start
+// costs).
+bool Run_Wants_Huge_Page_Heap(int Argc, char** Argv);
+
 // Runs the program again (same arguments, same executable) with the C
 // library's heap on huge pages, when the kernel gives them only on request
 // and this process was not started that way. Returns when the process goes

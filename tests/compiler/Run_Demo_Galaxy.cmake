@@ -4,7 +4,9 @@
 # runs must succeed with a clean standard error, log exactly the save line
 # and write the same bytes.
 # Without an argument and a display the program must refuse; a map with a
-# fault must fail and show the fault on standard error.
+# fault must fail and show the fault on standard error. The program itself
+# loads no window library: with a display named it hands over to the window
+# program beside it (the second run goes that way where one was built).
 #   cmake -DPROGRAM=... -DMAP=... -P Run_Demo_Galaxy.cmake
 
 get_filename_component(program_dir ${PROGRAM} DIRECTORY)
@@ -12,6 +14,11 @@ set(output ${program_dir}/Demo_Galaxy.map)
 set(log ${program_dir}/MapCompiler.log)
 set(env_first --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
 set(env_second --unset=QT_QPA_PLATFORM DISPLAY=:12345 WAYLAND_DISPLAY=starhold-no-such-display)
+
+execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE libraries RESULT_VARIABLE rc)
+if(rc EQUAL 0 AND libraries MATCHES "libQt[0-9]")
+    message(FATAL_ERROR "the command-line program loads window libraries:\n${libraries}")
+endif()
 
 foreach(run first second)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env_${run}} ${PROGRAM}
