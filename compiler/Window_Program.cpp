@@ -20,8 +20,11 @@ bool Display_Named() {
 
 void Hand_Over_To_Window_Program(char** Argv) {
     if (!Display_Named()) return;
-    // Only the program's own folder: never a search of PATH.
-    const std::string program = Program_Folder() + Window_Program_Name;
+    // Only the program's own folder, never a search of PATH, nor the working
+    // folder when the program's own cannot be found.
+    const std::string folder = Program_Folder();
+    if (folder.empty() || folder.front() != '/') return;
+    const std::string program = folder + Window_Program_Name;
     if (access(program.c_str(), X_OK) != 0) return;
     execv(program.c_str(), Argv);
 }
