@@ -4,6 +4,7 @@
 #include "Datafile_GameSettings.h"
 #include "Datafile_Main_Strings.h"
 #include "Dlg_Map_Error_List.h"
+#include "Errors.h"
 #include "SolarSystemList.h"
 #include "Datafile_StellarObjTypes.h"
 
@@ -31,11 +32,19 @@ TMap_System_Data_File_Loader::TMap_System_Data_File_Loader(std::string File_Name
     Read_Ahead = true;
 }
 
-const std::string& TMap_System_Data_File_Loader::Numbered_Field(int Index, int32_t Number) {
-    // The text table stays as it is for the whole load.
-    auto& name = Numbered_Fields.at(static_cast<size_t>(Index));
-    if (!name) name = std::make_unique<TNumbered_Name>(Field(Index), Main_Text(39, 26));
-    return name->For(Number);
+const TField_Name& TMap_System_Data_File_Loader::Numbered_Field(int Index, int32_t Number) {
+    // The text table stays as it is for the whole load. Numbers come from
+    // counts read as words, so a hostile map makes at most 65,535 per field.
+    auto& names = Numbered_Fields.at(static_cast<size_t>(Index));
+    if (Number < 0) throw ERange_Error();
+    const auto slot = static_cast<size_t>(Number);
+    if (slot >= names.By_Number.size()) names.By_Number.resize(slot + 1);
+    auto& name = names.By_Number[slot];
+    if (!name) {
+        if (!names.Maker) names.Maker = std::make_unique<TNumbered_Name>(Field(Index), Main_Text(39, 26));
+        name = std::make_unique<TField_Name>(names.Maker->For(Number));
+    }
+    return *name;
 }
 
 void TMap_System_Data_File_Loader::Process_Record(int32_t Record_Number) {
@@ -101,11 +110,11 @@ void TMap_System_Data_File_Loader::Read_Backgrounds(TMap_System& m) {
     m.Background_Text.assign(size, std::string());
     for (int32_t j = 1; j <= m.Background_Count; ++j) {
         const auto read_value = [&](int Index, std::vector<uint16_t>& Values) {
-            const std::string& name = Numbered_Field(Index, j);
+            const TField_Name& name = Numbered_Field(Index, j);
             if (!Find_Field(name, v)) return;
             Values[static_cast<size_t>(j)] = Parse_Word(v);
             // A system keeps its background values as bytes.
-            if (Values[static_cast<size_t>(j)] > 255) Report_Bad_Value(v, name);
+            if (Values[static_cast<size_t>(j)] > 255) Report_Bad_Value(v, name.Name);
         };
         read_value(30, m.Background_Value_1);
         read_value(31, m.Background_Value_2);
@@ -132,13 +141,13 @@ void TMap_System_Data_File_Loader::Read_Description(TMap_System& m) {
 
 void TMap_System_Data_File_Loader::Read_Object(TMap_Space_Object& o, int32_t k) {
     std::string& v = Value;
-    const std::string& kind_field = Numbered_Field(49, k);
+    const TField_Name& kind_field = Numbered_Field(49, k);
     if (Find_Field(kind_field, v)) {
         for (uint8_t i = 1; i <= 5 && o.Object_Kind == 0; ++i)
             if (Same_Text(v, Field(49 + i))) o.Object_Kind = i;
         // Building needs one of the five kinds; say so here, with every other
         // error of the map.
-        if (o.Object_Kind == 0) Report_Bad_Value(v, kind_field);
+        if (o.Object_Kind == 0) Report_Bad_Value(v, kind_field.Name);
     }
     if (Find_Field(Numbered_Field(55, k), v) && !Read_Location(v, o.Sector))
         Add_Error(Replace_Text(Field(56), Main_Text(39, 26), Integer_To_Text(k)));
@@ -155,14 +164,14 @@ void TMap_System_Data_File_Loader::Read_Object(TMap_Space_Object& o, int32_t k) 
             Add_Error(Replace_Text(Field(70), Main_Text(39, 26), Integer_To_Text(k)));
     }
 
-    const std::string& type_field = Numbered_Field(71, k);
+    const TField_Name& type_field = Numbered_Field(71, k);
     o.Stellar_Type = 0;
     if (Find_Field(type_field, v)) {
         for (int32_t t = 1; t <= Stellar_Object_Type_Count; ++t) {
             const TStellar_Object_Type* entry = Stellar_Object_Types.at(static_cast<size_t>(t)).get();
             if (entry != nullptr && Same_Text(entry->Name, v)) o.Stellar_Type = t;
         }
-        if (o.Stellar_Type == 0) Report_Bad_Value(v, type_field);
+        if (o.Stellar_Type == 0) Report_Bad_Value(v, type_field.Name);
     }
     o.Abilities->Read_From_Data_File(2, k, Make_Callbacks(), true);
 }
@@ -173,15 +182,15 @@ void TMap_System_Data_File_Loader::Read_Planet(TMap_Space_Object& o, int32_t k) 
         if (Find_Field(Numbered_Field(58 + i, k), v))
             o.Planet_Values[static_cast<size_t>(i)] = Parse_Longint(v);
     for (int i = 0; i < 4; ++i) {
-        const std::string& name = Numbered_Field(61 + i, k);
+        const TField_Name& name = Numbered_Field(61 + i, k);
         if (!Find_Field(name, v)) continue;
         float& value = o.Planet_Singles[static_cast<size_t>(i)];
         value = Parse_Single(v);
         // The planet keeps the third as a 32-bit integer, the fourth as a
         // 16-bit one, each truncated.
         if (i == 2 && !Truncates_Within(value, -2147483648.0, 2147483647.0))
-            Report_Bad_Value(v, name);
-        if (i == 3 && !Truncates_Within(value, 0.0, 65535.0)) Report_Bad_Value(v, name);
+            Report_Bad_Value(v, name.Name);
+        if (i == 3 && !Truncates_Within(value, 0.0, 65535.0)) Report_Bad_Value(v, name.Name);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TMap_System_Data_File_Loader : public TData_File_Loader {
 public:
@@ -32,9 +33,15 @@ private:
     // The location code of a sector text "x<sep>y", or 0 (and no code stored)
     // when it names no sector of the grid.
     bool Read_Location(const std::string& Text, int32_t& Location);
-    // Field (310, Index) for entry Number; holds until the next call with Index.
-    const std::string& Numbered_Field(int Index, int32_t Number);
-    std::array<std::unique_ptr<TNumbered_Name>, 72> Numbered_Fields;
+    // Field (310, Index) for entry Number, with its hash: made once per
+    // loader (a galaxy asks for the same few dozen names in every record) and
+    // kept for its whole life, as the missing-field lines refer to it.
+    const TField_Name& Numbered_Field(int Index, int32_t Number);
+    struct TNumbered_Fields {
+        std::unique_ptr<TNumbered_Name> Maker;
+        std::vector<std::unique_ptr<TField_Name>> By_Number;
+    };
+    std::array<TNumbered_Fields, 72> Numbered_Fields;
     // The count field (310, Index) as a word; a number beyond a word is
     // reported rather than read as no entries.
     uint16_t Read_Count(int Index);
