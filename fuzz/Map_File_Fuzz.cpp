@@ -19,8 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -36,9 +34,19 @@ public:
     void Set_Status(const std::string&) override {}
 };
 
-std::vector<uint8_t> Read_File(const std::string& Path) {
-    std::ifstream in(Path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// One read of the whole file into a buffer kept from run to run: a byte at
+// a time through a stream iterator, with coverage and checks on each, cost
+// more than the saved map's reading.
+const std::vector<uint8_t>& Read_File(const std::string& Path) {
+    static std::vector<uint8_t> bytes;
+    bytes.clear();
+    std::FILE* f = std::fopen(Path.c_str(), "rb");
+    if (!f) return bytes;
+    uint8_t block[1 << 16];
+    for (size_t got; (got = std::fread(block, 1, sizeof block, f)) > 0;)
+        bytes.insert(bytes.end(), block, block + got);
+    std::fclose(f);
+    return bytes;
 }
 
 // How many runs reached the saved map's reading side: fuzz/run-all shows the
@@ -78,8 +86,11 @@ __attribute__((no_sanitize("coverage"))) void Field_Lines(std::string_view Text,
                                                          std::vector<TField_Line>& Lines) {
     Lines.clear();
     for (size_t at = 0; at < Text.size();) {
-        size_t end = Text.find_first_of("\r\n", at);
-        if (end == std::string_view::npos) end = Text.size();
+        // Byte by byte: find_first_of calls memchr over its set of two for
+        // every byte, a checked call each in this build.
+        size_t end = at;
+        while (end < Text.size() && Text[end] != '\r' && Text[end] != '\n')
+            ++end;
         const std::string_view line = Text.substr(at, end - at);
         const size_t mark = line.find(":=");
         if (mark != std::string_view::npos) {
@@ -189,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     ++Runs;
     if (form.Map_Saved()) {
         ++Saved_Runs;
-        const std::vector<uint8_t> bytes = Read_File(Compiled_Map_Path(map, folder));
+        const std::vector<uint8_t>& bytes = Read_File(Compiled_Map_Path(map, folder));
         if (!Fuzz_Read_Compiled_Map(bytes.data(), bytes.size())) {
             std::fprintf(stderr, "a compiled map that was saved does not read back whole\n");
             std::abort();
