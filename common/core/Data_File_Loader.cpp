@@ -52,7 +52,10 @@ void TData_File_Loader::Load() {
             Errors.Add(line);
         Before_Load();
         Record_Number = 0;
-        if (Read_Ahead) {
+        // A file read to its end while its start was sought (a small map:
+        // one block) is split into records in less time than a thread takes
+        // to start and hand them over.
+        if (Read_Ahead && !parser.Read_To_End()) {
             Load_Read_Ahead(parser);
             After_Load();
             return;

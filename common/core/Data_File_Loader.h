@@ -86,10 +86,11 @@ protected:
     virtual void After_Load() {}
 
     std::string File_Name;
-    // Set by loaders of files that may be large: the file is split into
-    // records on a thread of its own while Process_Record works through the
-    // earlier ones, in the file's order, with the same records, error lines
-    // and end as a load on one thread.
+    // Set by loaders of files that may be large: a file longer than the
+    // parser's first block is split into records on a thread of its own
+    // while Process_Record works through the earlier ones, in the file's
+    // order, with the same records, error lines and end as a load on one
+    // thread.
     bool Read_Ahead = false;
     int32_t Record_Number = 0;
     TError_Lines Errors;

@@ -23,6 +23,9 @@ public:
     // was left. A read failure raises EFile_Error.
     bool Read_Record(TData_Record& Record);
     bool At_End() const { return End_Reached; }
+    // True once the file's last block is read: the rest of the file is in
+    // memory, and no more of it comes from the disk.
+    bool Read_To_End() const { return File_Ended || In.eof(); }
 
     std::string File_Name;
     bool End_Reached = false;

@@ -130,16 +130,21 @@ TEST_F(Data_File_Loader_Test, A_Failing_Record_Ends_The_Load_Keeping_Earlier_Lin
 }
 
 TEST_F(Data_File_Loader_Test, Reading_Ahead_Gives_The_Records_Lines_And_End_Of_One_Thread) {
+    // A file is read ahead only when more than the parser's first block is
+    // left after its start: blank lines there put each case past it.
+    const std::string blank(70'000, '\n');
     // Many records with error lines, more than the reader keeps waiting.
-    std::string many = "*BEGIN*\n\n\n";
+    std::string many = "*BEGIN*\n\n\n" + blank;
     for (int i = 1; i <= 1000; ++i)
         many += "Name := n" + std::to_string(i) + (i % 3 ? "\nA := 1\n\n" : "\n\n");
     const std::string files[] = {
         many,
-        "title\n*BEGIN*\nA := skipped\nB := skipped\nName := Sol\nsize := 5\n\nName := x\n*END*\n",
-        "*BEGIN*\r\n\r\n\r\nName := x\r\n\rName := y\rA := 1\nB := 2",
+        "title\n*BEGIN*\nA := skipped\nB := skipped\n" + blank +
+            "Name := Sol\nsize := 5\n\nName := x\n*END*\n",
+        "*BEGIN*\r\n\r\n\r\n" + std::string(70'000, '\r') +
+            "Name := x\r\n\rName := y\rA := 1\nB := 2",
         "Name := x\n*END*\n",
-        "*BEGIN*\n\n\n",
+        "*BEGIN*\n\n\n" + blank,
     };
     for (const std::string& body : files) {
         for (const int throw_at : {0, 2, 999}) {
