@@ -49,11 +49,22 @@ private:
 };
 
 TDeflate_Worker::TDeflate_Worker(int Fd)
-    : Fd(Fd), Deflate(std::make_unique<TDeflate_Stream>()), Thread([this] { Run(); }) {}
+    : Fd(Fd), Deflate(std::make_unique<TDeflate_Stream>()) {}
 
 TDeflate_Worker::~TDeflate_Worker() { Close(true); }
 
 bool TDeflate_Worker::Put(const uint8_t* Bytes, size_t Count) {
+    if (!Started) {
+        if (!Held) {
+            First.assign(Bytes, Bytes + Count);
+            Held = true;
+            return true;
+        }
+        // No thread runs yet: the queue is this thread's alone.
+        Queue.push_back(std::move(First));
+        Started = true;
+        Thread = std::thread([this] { Run(); });
+    }
     std::unique_lock lock(Mutex);
     Changed.wait(lock, [&] { return Queue.size() < Most_Queued || Failed; });
     if (Failed || Closing) return false;
@@ -71,6 +82,7 @@ bool TDeflate_Worker::Put(const uint8_t* Bytes, size_t Count) {
 }
 
 bool TDeflate_Worker::Finish() {
+    if (!Started) return Finish_Here();
     Close(false);
     const std::lock_guard lock(Mutex);
     return !Failed;
@@ -85,6 +97,18 @@ void TDeflate_Worker::Close(bool Abandon) {
     }
     Changed.notify_all();
     Thread.join();
+}
+
+bool TDeflate_Worker::Finish_Here() {
+    // As Run would: the piece, then the stream's end; the stream is closed
+    // to later pieces as Close closes it.
+    Started = true;
+    Closing = true;
+    const bool ok = (!Held || Deflate->Put(Fd, First.data(), First.size(), false)) &&
+                    Deflate->Put(Fd, nullptr, 0, true);
+    First.clear();
+    Failed = !ok;
+    return ok;
 }
 
 void TDeflate_Worker::Run() {
