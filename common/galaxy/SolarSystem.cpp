@@ -197,7 +197,7 @@ uint8_t TSystem::Get_Empire_Flag(int32_t Empire) const {
 
 uint8_t TSystem::Get_Pair_Byte(int32_t E1, int32_t E2) const {
     if (E1 < 1 || E1 > Covered_Empire_Count || E2 < 1 || E2 > Covered_Empire_Count) return 0;
-    return Contact_Pairs[static_cast<size_t>(E1)][static_cast<size_t>(E2)];
+    return Contact_Pair(static_cast<size_t>(E1), static_cast<size_t>(E2));
 }
 
 int32_t TSystem::Get_Pair_Row(std::vector<uint8_t>& Row, int32_t Empire) const {
@@ -208,14 +208,19 @@ int32_t TSystem::Get_Pair_Row(std::vector<uint8_t>& Row, int32_t Empire) const {
         uint8_t Value = 0;
         if (Empire == 0) {
             for (int32_t E = 1; E <= Covered_Empire_Count; ++E)
-                if (Contact_Pairs[static_cast<size_t>(E)][static_cast<size_t>(K)]) Value = 1;
+                if (Contact_Pair(static_cast<size_t>(E), static_cast<size_t>(K))) Value = 1;
         } else {
-            Value = Contact_Pairs[static_cast<size_t>(Empire)][static_cast<size_t>(K)];
+            Value = Contact_Pair(static_cast<size_t>(Empire), static_cast<size_t>(K));
         }
         Row[static_cast<size_t>(K - 1)] = Value;
         if (Value) ++Set;
     }
     return Set;
+}
+
+void TSystem::Set_Contact_Pair(size_t E1, size_t E2) {
+    if (!Contact_Pairs) Contact_Pairs = std::make_unique<TContact_Pairs>();
+    (*Contact_Pairs)[E1][E2] = 1;
 }
 
 int32_t TSystem::Table_Index(int32_t Location) const {
@@ -324,7 +329,7 @@ void TSystem::Recalc(bool Objects_Only) {
     Size_Sector_Tables();
     for (int32_t E = 1; E <= Covered_Empire_Count; ++E) {
         const size_t At = static_cast<size_t>(E);
-        Contact_Pairs[At].fill(0);
+        if (Contact_Pairs) (*Contact_Pairs)[At].fill(0);
         Empire_Flags[At] = 0;
     }
     // Levels of empires beyond the covered ones are never read, so they may stay.
@@ -394,12 +399,12 @@ void TSystem::Recalc(bool Objects_Only) {
         for (int32_t E = 1; E <= Pair_Empires; ++E) {
             const uint8_t V = Object.Get_Visibility_Level(static_cast<uint16_t>(E));
             if (V >= 3 && Owner != 0 && Owner <= Max_Empires) {
-                Contact_Pairs[static_cast<size_t>(E)][Owner] = 1;
+                Set_Contact_Pair(static_cast<size_t>(E), Owner);
             } else if (V == 2) {
                 const auto* Planet = dynamic_cast<const TPlanet*>(&Object);
                 const uint16_t R =
                     Planet ? Planet->Get_Remembered_Value(static_cast<uint16_t>(E)) : 0;
-                if (R != 0 && R <= Max_Empires) Contact_Pairs[static_cast<size_t>(E)][R] = 1;
+                if (R != 0 && R <= Max_Empires) Set_Contact_Pair(static_cast<size_t>(E), R);
             }
         }
     }

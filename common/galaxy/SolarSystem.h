@@ -165,7 +165,14 @@ private:
     uint16_t Covered_Empire_Count = 0;
     TSector_Table<uint32_t> Sector_Empire_Bits;                        // [0..S]
     TSector_Table<std::array<uint8_t, Max_Empires + 1>> Sector_Levels; // [0..S][0..24]
-    std::array<std::array<uint8_t, Max_Empires + 1>, Max_Empires + 1> Contact_Pairs{};
+    using TContact_Pairs = std::array<std::array<uint8_t, Max_Empires + 1>, Max_Empires + 1>;
+    // Nil while every pair is 0: without an empire list (a compile) no pair
+    // is ever set, and a galaxy holds thousands of systems.
+    std::unique_ptr<TContact_Pairs> Contact_Pairs;
+    uint8_t Contact_Pair(size_t E1, size_t E2) const {
+        return Contact_Pairs ? (*Contact_Pairs)[E1][E2] : uint8_t{0};
+    }
+    void Set_Contact_Pair(size_t E1, size_t E2);
     TWordList Memory_Empire_Numbers;
     TLongintList Memory_Indexes;
     TbyteList Memory_Levels;

@@ -2,6 +2,7 @@
 // warp links, floors, marks) and its saved record.
 
 #include "Abilities_Inherent.h"
+#include "Colony_Test_World.h"
 #include "Datafile_Formula_List.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_StellarObjTypes.h"
@@ -233,6 +234,46 @@ TEST_F(System_Test, Compiled_Map_Record_Leaves_Out_The_Empire_Data) {
     for (int E = 1; E <= 24; ++E) Write_String(Full_Expected, E == 24 ? "Last" : "");
     for (int32_t I = 1; I <= Game_Settings->Sector_Count(); ++I) Write_Cardinal(Full_Expected, 0);
     EXPECT_EQ(Full.Bytes(), Full_Expected.Bytes());
+}
+
+// A pair is set while an empire sees an owned object and cleared by the
+// next recalculation once it no longer does; a system whose pairs were never
+// set answers 0 for every pair all the same.
+TEST(System_Contact_Pairs, Follow_Sight_From_Recalculation_To_Recalculation) {
+    TColony_Test_World World;
+    std::vector<uint8_t> Row;
+    const auto Expect_No_Pairs = [&](const TSystem& System, const char* When) {
+        for (int32_t E1 = 0; E1 <= 25; ++E1)
+            for (int32_t E2 = 0; E2 <= 25; ++E2)
+                EXPECT_EQ(System.Get_Pair_Byte(E1, E2), 0) << When << " " << E1 << "," << E2;
+        for (int32_t E : {0, 1, 2, 24}) {
+            EXPECT_EQ(System.Get_Pair_Row(Row, E), 0) << When << " " << E;
+            EXPECT_EQ(Row, std::vector<uint8_t>(2, 0)) << When << " " << E;
+        }
+    };
+    TSystem Empty; // no objects: nobody sees anything there
+    Empty.Set_ID_And_Position(7, 0, 0);
+    Empty.Set_Explored(1, true);
+    Empty.Recalc_Full();
+    Expect_No_Pairs(Empty, "never set");
+
+    TSystem& Sol = *System_List->Get_System(1);
+    Sol.Set_Explored(1, true);
+    Sol.Recalc_Full();
+    EXPECT_EQ(Sol.Get_Pair_Byte(1, 1), 1); // empire 1 sees its own colony
+    EXPECT_EQ(Sol.Get_Pair_Byte(1, 2), 0);
+    EXPECT_EQ(Sol.Get_Pair_Byte(2, 1), 0);
+    EXPECT_EQ(Sol.Get_Pair_Row(Row, 1), 1);
+    EXPECT_EQ(Row, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(Sol.Get_Pair_Row(Row, 0), 1);
+    EXPECT_EQ(Row, (std::vector<uint8_t>{1, 0}));
+
+    Sol.Set_Explored(1, false);
+    Sol.Recalc_Full();
+    Expect_No_Pairs(Sol, "after the sight is lost");
+    Sol.Set_Explored(1, true);
+    Sol.Recalc_Full();
+    EXPECT_EQ(Sol.Get_Pair_Byte(1, 1), 1);
 }
 
 } // namespace
