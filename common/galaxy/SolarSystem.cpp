@@ -113,6 +113,21 @@ bool TSystem::Is_Explored(uint16_t Empire) {
     return Explored.Get_Bit(Empire - 1);
 }
 
+const std::string& TSystem::Get_Empire_Text(int32_t Empire) const {
+    static const std::string None;
+    const auto At = static_cast<size_t>(Range_Check(Empire, 0, int32_t{Max_Empires}));
+    return Empire_Texts ? (*Empire_Texts)[At] : None;
+}
+
+void TSystem::Set_Empire_Text(int32_t Empire, const std::string& Text) {
+    const auto At = static_cast<size_t>(Range_Check(Empire, 0, int32_t{Max_Empires}));
+    if (!Empire_Texts) {
+        if (Text.empty()) return;
+        Empire_Texts = std::make_unique<TPlayer_String_Array>();
+    }
+    (*Empire_Texts)[At] = Text;
+}
+
 TSpace_Object* TSystem::Get_Object(int32_t I) const {
     return I >= 1 && I <= Object_Count ? Objects[static_cast<size_t>(I)] : nullptr;
 }
@@ -486,7 +501,7 @@ void TSystem::Recalc_Object(TSpace_Object& Object) {
 bool TSystem::Save(TValue_Writer& Writer, bool Skip_Empire_Data, bool Player_Only) const {
     if (Player_Only) {
         if (Player_Flag && Player_Empire_Number >= 1 && Player_Empire_Number <= Max_Empires)
-            Write_String(Writer, Empire_Texts[Player_Empire_Number]);
+            Write_String(Writer, Get_Empire_Text(Player_Empire_Number));
         return true;
     }
     Write_String(Writer, Name);
@@ -520,7 +535,7 @@ bool TSystem::Save(TValue_Writer& Writer, bool Skip_Empire_Data, bool Player_Onl
     if (Skip_Empire_Data) return true;
     Write_BitList(Writer, Explored);
     Write_Byte(Writer, Max_Empires);
-    for (int E = 1; E <= Max_Empires; ++E) Write_String(Writer, Empire_Texts[static_cast<size_t>(E)]);
+    for (int E = 1; E <= Max_Empires; ++E) Write_String(Writer, Get_Empire_Text(E));
     for (int32_t I = 1; I <= Sector_Table_Count(); ++I)
         Write_Cardinal(Writer, Sector_Empire_Bits.Get(I));
     return true;

@@ -70,7 +70,10 @@ public:
     uint8_t Get_Base_Level() const { return Base_Level; }
     TAbilities_Inherent& Get_Abilities() const { return *Abilities; }
     bool Player_Flag = false;
-    TPlayer_String_Array Empire_Texts;
+    // The text kept for empire E (0..Max_Empires; outside raises
+    // ERange_Error); empty until set.
+    const std::string& Get_Empire_Text(int32_t Empire) const;
+    void Set_Empire_Text(int32_t Empire, const std::string& Text);
 
     // --- queries over the object cache (valid after a recalculation) ---
     int32_t Get_Object_Count() const { return Object_Count; }
@@ -153,6 +156,9 @@ private:
     std::array<float, 4> Description_Singles{};
     std::string Description_Text;
     std::vector<TStellar_Background_Rec> Backgrounds;
+    // Nil while every text is empty: a map gives none, and a galaxy holds
+    // thousands of systems.
+    std::unique_ptr<TPlayer_String_Array> Empire_Texts;
 
     int32_t Object_Count = 0;
     int32_t Object_Capacity = 50;

@@ -215,7 +215,7 @@ TEST_F(System_Test, Compiled_Map_Record_Leaves_Out_The_Empire_Data) {
     // A game save adds the description block and the empire data.
     System().Set_Description_Block({"line 1", "line 2"}, 4, 5, 1, 2, 3, 4, "Text");
     System().Set_Explored(2, true);
-    System().Empire_Texts[24] = "Last";
+    System().Set_Empire_Text(24, "Last");
     TValue_Writer Full, Full_Expected;
     System().Save(Full, false, false);
     Head(Full_Expected);
@@ -234,6 +234,37 @@ TEST_F(System_Test, Compiled_Map_Record_Leaves_Out_The_Empire_Data) {
     for (int E = 1; E <= 24; ++E) Write_String(Full_Expected, E == 24 ? "Last" : "");
     for (int32_t I = 1; I <= Game_Settings->Sector_Count(); ++I) Write_Cardinal(Full_Expected, 0);
     EXPECT_EQ(Full.Bytes(), Full_Expected.Bytes());
+}
+
+// Every empire's text reads empty until it is set, an empty text may be set
+// before any other, and a text set later leaves the others empty; a
+// player-only save writes the player's text.
+TEST_F(System_Test, Empire_Texts_Read_Empty_Until_Set) {
+    TSystem& S = System();
+    for (int32_t E : {0, 1, 24}) EXPECT_EQ(S.Get_Empire_Text(E), "") << E;
+    for (int32_t E : {-1, 25}) {
+        EXPECT_THROW(S.Get_Empire_Text(E), ERange_Error) << E;
+        EXPECT_THROW(S.Set_Empire_Text(E, "x"), ERange_Error) << E;
+    }
+    S.Set_Empire_Text(3, "");
+    EXPECT_EQ(S.Get_Empire_Text(3), "");
+    S.Set_Empire_Text(3, "Seen by three");
+    S.Set_Empire_Text(0, "Nobody's");
+    EXPECT_EQ(S.Get_Empire_Text(3), "Seen by three");
+    EXPECT_EQ(S.Get_Empire_Text(0), "Nobody's");
+    for (int32_t E : {1, 2, 4, 24}) EXPECT_EQ(S.Get_Empire_Text(E), "") << E;
+    S.Set_Empire_Text(3, "");
+    EXPECT_EQ(S.Get_Empire_Text(3), "");
+
+    const uint16_t Saved_Player = Player_Empire_Number;
+    S.Set_Empire_Text(2, "Player's");
+    S.Player_Flag = true;
+    Player_Empire_Number = 2;
+    TValue_Writer Actual, Expected;
+    EXPECT_TRUE(S.Save(Actual, false, true));
+    Player_Empire_Number = Saved_Player;
+    Write_String(Expected, "Player's");
+    EXPECT_EQ(Actual.Bytes(), Expected.Bytes());
 }
 
 // A pair is set while an empire sees an owned object and cleared by the
