@@ -106,40 +106,39 @@ TAbilities_Inherent::TAbilities_Inherent(const void* Owner, uint8_t Owner_Kind)
 void TAbilities_Inherent::Set_Count(int32_t N) {
     const auto n = static_cast<size_t>(Range_Check(N, int32_t{0}, INT32_MAX));
     // New entries are value-initialised: cleared, with range formula 0.
-    Abilities.resize(n);
-    Durations.resize(n);
+    Entries.resize(n);
     Count = N;
 }
 
 TAbility_Record TAbilities_Inherent::Get_Ability(int32_t I) const {
-    return Abilities[static_cast<size_t>(Range_Check(I, 1, Count) - 1)];
+    return Entries[static_cast<size_t>(Range_Check(I, 1, Count) - 1)].Ability;
 }
 
 TAbility_Duration_Rec TAbilities_Inherent::Get_Duration(int32_t I) const {
-    return Durations[static_cast<size_t>(Range_Check(I, 1, Count) - 1)];
+    return Entries[static_cast<size_t>(Range_Check(I, 1, Count) - 1)].Duration;
 }
 
 TAbility_Record& TAbilities_Inherent::Ability(int32_t I) {
-    return Abilities[static_cast<size_t>(Range_Check(I, 1, Count) - 1)];
+    return Entries[static_cast<size_t>(Range_Check(I, 1, Count) - 1)].Ability;
 }
 
 TAbility_Duration_Rec& TAbilities_Inherent::Duration(int32_t I) {
-    return Durations[static_cast<size_t>(Range_Check(I, 1, Count) - 1)];
+    return Entries[static_cast<size_t>(Range_Check(I, 1, Count) - 1)].Duration;
 }
 
 void TAbilities_Inherent::Assign(const TAbilities_Inherent& Source) {
     if (&Source == this) return;
     Set_Count(Source.Count);
-    for (size_t i = 0; i < Abilities.size(); ++i) {
-        Assign_Ability_Record(Abilities[i], Source.Abilities[i]);
-        Assign_Ability_Duration(Durations[i], Source.Durations[i]);
+    for (size_t i = 0; i < Entries.size(); ++i) {
+        Assign_Ability_Record(Entries[i].Ability, Source.Entries[i].Ability);
+        Assign_Ability_Duration(Entries[i].Duration, Source.Entries[i].Duration);
     }
 }
 
 bool TAbilities_Inherent::Save(TValue_Writer& Writer) const {
     Write_Byte(Writer, Range_Cast<uint8_t>(Count));
-    for (size_t i = 0; i < Abilities.size(); ++i) {
-        const auto& a = Abilities[i];
+    for (size_t i = 0; i < Entries.size(); ++i) {
+        const auto& a = Entries[i].Ability;
         Write_Word(Writer, a.Ability_Type);
         Write_String(Writer, a.Description);
         Write_Byte(Writer, a.Scope);
@@ -151,16 +150,16 @@ bool TAbilities_Inherent::Save(TValue_Writer& Writer) const {
             else
                 Write_Boolean(Writer, false);
         }
-        Write_Byte(Writer, Durations[i].Kind);
-        Write_LongInt(Writer, Durations[i].Amount_Left);
+        Write_Byte(Writer, Entries[i].Duration.Kind);
+        Write_LongInt(Writer, Entries[i].Duration.Amount_Left);
     }
     return true;
 }
 
 bool TAbilities_Inherent::Load(TValue_Reader& Reader) {
     Set_Count(Read_Byte(Reader));
-    for (size_t i = 0; i < Abilities.size(); ++i) {
-        auto& a = Abilities[i];
+    for (size_t i = 0; i < Entries.size(); ++i) {
+        auto& a = Entries[i].Ability;
         a.Ability_Type = Read_Word(Reader);
         a.Description = Read_String(Reader);
         a.Scope = Read_Byte(Reader);
@@ -177,8 +176,8 @@ bool TAbilities_Inherent::Load(TValue_Reader& Reader) {
             }
             a.Value_Formulas[static_cast<size_t>(k)] = index;
         }
-        Durations[i].Kind = Read_Byte(Reader);
-        Durations[i].Amount_Left = Read_LongInt(Reader);
+        Entries[i].Duration.Kind = Read_Byte(Reader);
+        Entries[i].Duration.Amount_Left = Read_LongInt(Reader);
     }
     return true;
 }
@@ -201,8 +200,8 @@ void TAbilities_Inherent::Read_From_Data_File(int Mode, int32_t Number,
     Set_Count(n);
 
     for (int32_t i = 1; i <= n; ++i) {
-        auto& a = Abilities[static_cast<size_t>(i - 1)];
-        Durations[static_cast<size_t>(i - 1)] = {};
+        auto& a = Entries[static_cast<size_t>(i - 1)].Ability;
+        Entries[static_cast<size_t>(i - 1)].Duration = {};
 
         const std::string& type_field = names.Name(Type_Field, i);
         if (Callbacks.Find_Field(type_field, value, Report_Missing)) {
@@ -243,10 +242,10 @@ void TAbilities_Inherent::Read_From_Data_File(int Mode, int32_t Number,
 }
 
 void TAbilities_Inherent::Count_Down_Durations(uint8_t Kind, int32_t Amount) {
-    std::vector<bool> expired(Abilities.size());
+    std::vector<bool> expired(Entries.size());
     bool any = false;
-    for (size_t i = 0; i < Abilities.size(); ++i) {
-        auto& d = Durations[i];
+    for (size_t i = 0; i < Entries.size(); ++i) {
+        auto& d = Entries[i].Duration;
         if (d.Kind != Kind) continue;
         d.Amount_Left = Checked_Sub(d.Amount_Left, Amount);
         // Only an exact 0 ends an ability; one that passes below 0 stays.
@@ -254,11 +253,10 @@ void TAbilities_Inherent::Count_Down_Durations(uint8_t Kind, int32_t Amount) {
     }
     if (!any) return;
     size_t kept = 0;
-    for (size_t i = 0; i < Abilities.size(); ++i) {
+    for (size_t i = 0; i < Entries.size(); ++i) {
         if (expired[i]) continue;
         if (kept != i) {
-            Abilities[kept] = std::move(Abilities[i]);
-            Durations[kept] = Durations[i];
+            Entries[kept] = std::move(Entries[i]);
         }
         ++kept;
     }
@@ -274,7 +272,7 @@ void TAbilities_Inherent::Gather_Abilities(TAbility_Query_Record& Query) {
                             Range_Check(Query.Level, int32_t{0}, int32_t{UINT16_MAX}));
     };
     for (int32_t i = 1; i <= Count; ++i) {
-        const TAbility_Record& a = Abilities[static_cast<size_t>(i - 1)];
+        const TAbility_Record& a = Entries[static_cast<size_t>(i - 1)].Ability;
         if (!Is_Scope_In_Category(a.Scope, Query.Scope_Category)) continue;
         TAbility_Result_Record r;
         r.Ability_Type = a.Ability_Type;

@@ -64,6 +64,11 @@ public:
 
 private:
     int32_t Count = 0;
-    std::vector<TAbility_Record> Abilities;
-    std::vector<TAbility_Duration_Rec> Durations;
+    // One vector for both: every space object and system holds a holder,
+    // most with no ability or one.
+    struct TEntry {
+        TAbility_Record Ability;
+        TAbility_Duration_Rec Duration;
+    };
+    std::vector<TEntry> Entries;
 };
