@@ -45,7 +45,6 @@ void Fit_Results(TAbilities_Result_List_Rec& List) {
 
 TSystem::TSystem()
     : Abilities(std::make_unique<TAbilities_Inherent>(this, Owner_Kind_Star_System)),
-      Objects(static_cast<size_t>(Object_Capacity) + 1, nullptr),
       Link_Object_IDs(static_cast<size_t>(Link_Capacity) + 1),
       Link_Destinations(static_cast<size_t>(Link_Capacity) + 1),
       Link_Sectors(static_cast<size_t>(Link_Capacity) + 1) {

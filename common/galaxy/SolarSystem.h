@@ -162,7 +162,7 @@ private:
 
     int32_t Object_Count = 0;
     int32_t Object_Capacity = 50;
-    std::vector<TSpace_Object*> Objects; // [0..capacity], not owned
+    std::vector<TSpace_Object*> Objects; // [0..count] at least, not owned
     template <typename TCount> int32_t Sum_Over_Objects_Of(uint16_t Empire, TCount Count) const;
     int32_t Link_Count = 0;
     int32_t Link_Capacity = 5;

@@ -90,14 +90,16 @@ void TSpace_Object_List::Collect_System_Objects(int32_t& Found_Count, int32_t& C
     Follow_Systems();
     const auto Indexed = System_Objects.find(System_Number);
     if (Indexed == System_Objects.end()) return;
+    // Room for the objects found, made at once: every system of a galaxy
+    // keeps its list, and most hold far fewer objects than the capacity.
+    if (Found.size() <= Indexed->second.size()) Found.resize(Indexed->second.size() + 1, nullptr);
     for (TSpace_Object* Stored : Indexed->second) {
         Found_Count = Checked_Add(Found_Count, 1);
         if (Found_Count > Capacity) {
             Capacity = Checked_Add(Capacity, 20);
-            Found.resize(static_cast<size_t>(Capacity) + 1, nullptr);
+            if (Found.size() <= static_cast<size_t>(Capacity))
+                Found.resize(static_cast<size_t>(Capacity) + 1, nullptr);
         }
-        if (Found.size() <= static_cast<size_t>(Found_Count))
-            Found.resize(static_cast<size_t>(Found_Count) + 1, nullptr);
         Found[static_cast<size_t>(Found_Count)] = Stored;
     }
 }

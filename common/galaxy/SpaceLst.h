@@ -45,7 +45,8 @@ public:
     // Nil when no stored object has the id.
     TSpace_Object* Find_By_ID(int32_t ID) const;
     // Fills Found[1..Count] with the objects of the system in id order. Found
-    // grows by 20 (and Capacity with it) when full; it is never shortened.
+    // grows to hold them, and to Capacity + 1 entries when Capacity, which
+    // grows by 20, is passed; it is never shortened.
     void Collect_System_Objects(int32_t& Found_Count, int32_t& Capacity, int32_t System_Number,
                                 std::vector<TSpace_Object*>& Found) const;
     const TEmpire_Lookup& Get_Empire_Lookup() const { return Empire_Lookup; }
