@@ -83,6 +83,37 @@ void Assign_Ability_Duration(TAbility_Duration_Rec& Destination, const TAbility_
     Destination = Source;
 }
 
+TResult_Value_Texts::TResult_Value_Texts(std::string Text_1, std::string Text_2) {
+    Set(0, std::move(Text_1));
+    Set(1, std::move(Text_2));
+}
+
+TResult_Value_Texts::TResult_Value_Texts(const TResult_Value_Texts& Other)
+    : Texts(Other.Texts ? std::make_unique<std::array<std::string, 2>>(*Other.Texts) : nullptr) {}
+
+TResult_Value_Texts& TResult_Value_Texts::operator=(const TResult_Value_Texts& Other) {
+    if (this == &Other) return *this;
+    if (!Other.Texts) Texts.reset();
+    else if (Texts) *Texts = *Other.Texts;
+    else Texts = std::make_unique<std::array<std::string, 2>>(*Other.Texts);
+    return *this;
+}
+
+const std::string& TResult_Value_Texts::operator[](size_t K) const {
+    static const std::string None;
+    const size_t At = Range_Check(K, size_t{0}, size_t{1});
+    return Texts ? (*Texts)[At] : None;
+}
+
+void TResult_Value_Texts::Set(size_t K, std::string Text) {
+    const size_t At = Range_Check(K, size_t{0}, size_t{1});
+    if (!Texts) {
+        if (Text.empty()) return;
+        Texts = std::make_unique<std::array<std::string, 2>>();
+    }
+    (*Texts)[At] = std::move(Text);
+}
+
 void Clear_Ability_Result_Record(TAbility_Result_Record& Result) { Result = {}; }
 
 TAbility_Query_Record Described_Ability_Query(uint16_t Empire, int32_t System, int32_t Location,

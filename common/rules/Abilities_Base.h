@@ -12,7 +12,9 @@
 #include "Text_Helpers.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class TbyteList;
@@ -83,6 +85,26 @@ struct TAbility_Query_Record {
     int32_t Wanted_Type = -1;
 };
 
+// The two value texts of a result, index 0 for value 1, empty until set.
+// A result gets texts only from a query for texts, yet every system keeps its
+// results for the whole game: the texts take room only once one is set.
+class TResult_Value_Texts {
+public:
+    TResult_Value_Texts() = default;
+    TResult_Value_Texts(std::string Text_1, std::string Text_2);
+    TResult_Value_Texts(const TResult_Value_Texts& Other);
+    TResult_Value_Texts& operator=(const TResult_Value_Texts& Other);
+    TResult_Value_Texts(TResult_Value_Texts&&) noexcept = default;
+    TResult_Value_Texts& operator=(TResult_Value_Texts&&) noexcept = default;
+
+    // K is 0 or 1; another raises ERange_Error.
+    const std::string& operator[](size_t K) const;
+    void Set(size_t K, std::string Text);
+
+private:
+    std::unique_ptr<std::array<std::string, 2>> Texts;
+};
+
 // One gathered result. Values and Value_Texts index 0 is value 1.
 struct TAbility_Result_Record {
     uint16_t Ability_Type = 0; // 0 marks an entry to be dropped
@@ -96,7 +118,7 @@ struct TAbility_Result_Record {
     uint8_t Scope = 0;
     int32_t Range = 0;
     std::array<float, 2> Values{};
-    std::array<std::string, 2> Value_Texts;
+    TResult_Value_Texts Value_Texts;
 };
 
 void Clear_Ability_Result_Record(TAbility_Result_Record& Result);

@@ -291,7 +291,7 @@ void TAbilities_Inherent::Gather_Abilities(TAbility_Query_Record& Query) {
                 if (!f) continue;
                 if (as_text[k]) {
                     prepare(*f);
-                    r.Value_Texts[k] = f->Evaluate_As_String();
+                    r.Value_Texts.Set(k, f->Evaluate_As_String());
                 } else {
                     r.Values[k] = To_Single(Number_Of(*f, prepare));
                 }

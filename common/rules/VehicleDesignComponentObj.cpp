@@ -26,11 +26,11 @@ void TVehicle_Design_Component::Add_Ability_Results(const TAbility_Query_Record&
             const TComponent_Ability_Value& values = Ability_Values[k];
             r.Range = values.Range;
             if (Query.Value_1_As_Text)
-                r.Value_Texts[0] = values.Text_1;
+                r.Value_Texts.Set(0, values.Text_1);
             else
                 r.Values[0] = values.Value_1;
             if (Query.Value_2_As_Text)
-                r.Value_Texts[1] = values.Text_2;
+                r.Value_Texts.Set(1, values.Text_2);
             else
                 r.Values[1] = values.Value_2;
         }

@@ -156,3 +156,47 @@ TEST(Abilities_Base, IntegerGettersRefuseValuesThatDoNotFit) {
     EXPECT_EQ(ok.Get_Ability_16_Max(0), 12);
     EXPECT_EQ(ok.Get_Ability_47_Total(0, 0), -2);
 }
+
+// The texts read empty before any is set and after an empty one is set, and
+// copies (into a result with texts or without) stand on their own.
+TEST(Abilities_Base, ResultValueTextsReadEmptyUntilSetAndCopyWhole) {
+    TAbility_Result_Record none;
+    for (size_t k : {0u, 1u}) EXPECT_EQ(none.Value_Texts[k], "") << k;
+    EXPECT_THROW(none.Value_Texts[2], ERange_Error);
+    EXPECT_THROW(none.Value_Texts.Set(2, "x"), ERange_Error);
+    none.Value_Texts.Set(1, "");
+    EXPECT_EQ(none.Value_Texts[1], "");
+
+    TAbility_Result_Record some;
+    some.Value_Texts.Set(1, "second");
+    EXPECT_EQ(some.Value_Texts[0], "");
+    EXPECT_EQ(some.Value_Texts[1], "second");
+
+    TAbility_Result_Record copy = some;
+    copy.Value_Texts.Set(0, "first");
+    EXPECT_EQ(some.Value_Texts[0], "");
+    EXPECT_EQ(copy.Value_Texts[0], "first");
+    EXPECT_EQ(copy.Value_Texts[1], "second");
+
+    TAbility_Result_Record target;
+    target.Value_Texts.Set(0, "old");
+    target = some; // over texts of its own
+    EXPECT_EQ(target.Value_Texts[0], "");
+    EXPECT_EQ(target.Value_Texts[1], "second");
+    target = none; // back to none
+    EXPECT_EQ(target.Value_Texts[0], "");
+    EXPECT_EQ(target.Value_Texts[1], "");
+    target = copy; // from none
+    EXPECT_EQ(target.Value_Texts[0], "first");
+    const TAbility_Result_Record& same = some;
+    some = same;
+    EXPECT_EQ(some.Value_Texts[1], "second");
+
+    TAbility_Result_Record moved = std::move(copy);
+    EXPECT_EQ(moved.Value_Texts[0], "first");
+    Clear_Ability_Result_Record(moved);
+    EXPECT_EQ(moved.Value_Texts[0], "");
+    const TResult_Value_Texts pair("a", "b");
+    EXPECT_EQ(pair[0], "a");
+    EXPECT_EQ(pair[1], "b");
+}

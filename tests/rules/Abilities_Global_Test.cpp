@@ -146,7 +146,7 @@ TEST(Abilities_Global, CombineRules) {
         std::vector<float> Values_1, Values_2;
     };
     auto with_text = [](TAbility_Result_Record r, const char* t) {
-        r.Value_Texts[0] = t;
+        r.Value_Texts.Set(0, t);
         return r;
     };
     const TCase cases[] = {
@@ -243,9 +243,9 @@ TEST(Abilities_Global, CombiningMergesOnlyResultsEqualFieldByField) {
     // the fields: "a" with text "x <5>\ny" and "a <5>\nx" with text "y".
     const std::string five = std::to_string(std::bit_cast<uint32_t>(5.0f));
     auto a = Result(16, 11, 1, 5, 0, "a");
-    a.Value_Texts[0] = "x " + five + "\ny";
+    a.Value_Texts.Set(0, "x " + five + "\ny");
     auto b = Result(16, 11, 1, 5, 0, "a " + five + "\nx");
-    b.Value_Texts[0] = "y";
+    b.Value_Texts.Set(0, "y");
     auto list = List_Of({a, b});
     Combine_Ability_Results(list);
     EXPECT_EQ(Types(list), (std::vector<uint16_t>{16, 16}));

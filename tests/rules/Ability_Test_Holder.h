@@ -23,7 +23,7 @@ public:
         r.Ability_Index = static_cast<int32_t>(Results.size()) + 1;
         r.Scope = Scope;
         r.Values = {Value_1, Value_2};
-        r.Value_Texts[0] = std::move(Text_1);
+        r.Value_Texts.Set(0, std::move(Text_1));
         Results.push_back(r);
     }
 
