@@ -106,18 +106,19 @@ private:
 };
 
 // One gathered result. Values and Value_Texts index 0 is value 1.
+// The small fields come first, so that no padding lies between them.
 struct TAbility_Result_Record {
     uint16_t Ability_Type = 0; // 0 marks an entry to be dropped
-    std::string Description;
+    uint16_t Empire = 0;
+    uint8_t Scope = 0;
     int32_t Source_ID = 0; // the space object whose holder gave it, when a system stored it
     int32_t Holder_ID = 0;
     int32_t Ability_Index = 0; // 1-based within the holder
-    uint16_t Empire = 0;
     int32_t System = 0;
     int32_t Location = 0;
-    uint8_t Scope = 0;
     int32_t Range = 0;
     std::array<float, 2> Values{};
+    std::string Description;
     TResult_Value_Texts Value_Texts;
 };
 
