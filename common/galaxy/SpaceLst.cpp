@@ -110,10 +110,22 @@ void TSpace_Object_List::Follow_Systems() const {
         Indexed_Count = 0;
         Moves_Seen = TSpace_Object::Indexed_Moves;
     }
-    for (; Indexed_Count < Objects.size(); ++Indexed_Count) {
-        TSpace_Object& Object = *Objects[Indexed_Count];
-        Object.In_System_Index = true;
-        System_Objects[Object.System_Number].push_back(&Object);
+    while (Indexed_Count < Objects.size()) {
+        // A map adds a system's objects one after another: each run of them
+        // gets its room at once, so that a system's list is not left with
+        // the spare half of a doubling.
+        const int32_t System_Number = Objects[Indexed_Count]->System_Number;
+        size_t Run_End = Indexed_Count + 1;
+        while (Run_End < Objects.size() && Objects[Run_End]->System_Number == System_Number)
+            ++Run_End;
+        std::vector<TSpace_Object*>& Listed = System_Objects[System_Number];
+        const size_t Needed = Listed.size() + (Run_End - Indexed_Count);
+        if (Needed > Listed.capacity()) Listed.reserve(std::max(Needed, 2 * Listed.capacity()));
+        for (; Indexed_Count < Run_End; ++Indexed_Count) {
+            TSpace_Object& Object = *Objects[Indexed_Count];
+            Object.In_System_Index = true;
+            Listed.push_back(&Object);
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class Space_List_Test : public ::testing::Test {
@@ -111,6 +113,20 @@ TEST_F(Space_List_Test, Collect_System_Objects_Follows_Moves_Additions_And_Wrapp
     EXPECT_EQ(ids_of(1), (std::vector<int32_t>{3, 5, Space_Object_ID_Limit - 1}));
     List.Free_All();
     EXPECT_TRUE(ids_of(2).empty());
+
+    // Runs of one system's objects between others', indexed in one go, and
+    // added to afterwards one by one.
+    std::map<int32_t, std::vector<int32_t>> Expected;
+    for (int32_t System : {4, 4, 4, 5, 5, 4, 6}) Expected[System].push_back(Add_Star(System));
+    for (int32_t System : {4, 5, 6}) EXPECT_EQ(ids_of(System), Expected[System]) << System;
+    for (int K = 0; K < 40; ++K) {
+        const int32_t System = K % 2 == 0 ? 5 : 6;
+        Expected[System].push_back(Add_Star(System));
+        if (K % 7 == 0) {
+            EXPECT_EQ(ids_of(System), Expected[System]) << K;
+        }
+    }
+    for (int32_t System : {4, 5, 6}) EXPECT_EQ(ids_of(System), Expected[System]) << System;
 }
 
 TEST_F(Space_List_Test, Compiled_Map_Form_Writes_Every_Stellar_Object_With_Its_Type_Twice) {
