@@ -33,16 +33,19 @@ static void Compile_Demo_Galaxy(benchmark::State& state) {
 }
 BENCHMARK(Compile_Demo_Galaxy)->Unit(benchmark::kMillisecond);
 
-static void Read_Demo_Galaxy(benchmark::State& state) {
+// Reads the map at Path over and over with the sample game's data loaded.
+static void Read_Map_Repeatedly(benchmark::State& state, const std::string& Path) {
     Set_Program_Folder(Game_Folder + "tools/map_compiler/");
     TFrm_Map form;
     if (!form.Load_Game_Data()) state.SkipWithError("the game data did not load");
     for (auto _ : state) {
-        if (!Load_Map_File(Demo_Galaxy)) state.SkipWithError("the demo galaxy did not read");
+        if (!Load_Map_File(Path)) state.SkipWithError("the map did not read");
     }
     form.Free_Game_Data();
     Set_Program_Folder("");
 }
+
+static void Read_Demo_Galaxy(benchmark::State& state) { Read_Map_Repeatedly(state, Demo_Galaxy); }
 BENCHMARK(Read_Demo_Galaxy)->Unit(benchmark::kMillisecond);
 
 // A map of one system (the demo galaxy's head and first system): the size of
@@ -62,14 +65,7 @@ static void Read_One_System_Map(benchmark::State& state) {
                               ("starhold_bench_map_" + std::to_string(::getpid()) + ".txt"))
                                  .string();
     std::ofstream(path, std::ios::binary) << map;
-    Set_Program_Folder(Game_Folder + "tools/map_compiler/");
-    TFrm_Map form;
-    if (!form.Load_Game_Data()) state.SkipWithError("the game data did not load");
-    for (auto _ : state) {
-        if (!Load_Map_File(path)) state.SkipWithError("the one-system map did not read");
-    }
-    form.Free_Game_Data();
-    Set_Program_Folder("");
+    Read_Map_Repeatedly(state, path);
     std::filesystem::remove(path);
 }
 BENCHMARK(Read_One_System_Map)->Unit(benchmark::kMicrosecond);
