@@ -182,7 +182,10 @@ int32_t TDC_List::Thumb_Position() {
     int32_t offset = 0;
     if (range > 0) {
         f_scrollbar_thumb->Set_Enabled(true);
-        offset = Checked_Trunc<int32_t>(static_cast<double>(track) / range * (f_top_row - 1));
+        // In whole numbers: T / R * (top - 1) in doubles falls just below an
+        // exact whole offset (the last top row's thumb would stop a pixel
+        // short of the track's end). The 64-bit product cannot overflow.
+        offset = Range_Cast<int32_t>(static_cast<int64_t>(track) * (int64_t{f_top_row} - 1) / range);
     } else {
         f_scrollbar_thumb->Set_Enabled(false);
     }

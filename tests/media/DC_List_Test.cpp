@@ -93,6 +93,34 @@ TEST(DC_List, The_Thumb_Follows_The_Top_Row) {
     }
 }
 
+TEST(DC_List, The_Thumb_Offset_Is_Exact_Where_Track_Times_Rows_Divides_By_The_Range) {
+    // Track T = height - 80, range R = rows - 5 visible; the offset is
+    // T * (top - 1) div R. The exact points are where T / R * (top - 1) in
+    // doubles falls just below the whole number.
+    const struct {
+        int32_t Height, Range, Top_Row, Offset;
+    } cases[] = {
+        {298, 22, 1, 0},    // the list dialog's list: T 218
+        {298, 22, 2, 9},    // 9.909...
+        {298, 22, 12, 109}, // exact
+        {298, 22, 23, 218}, // exact: the last top row reaches the track's end
+        {200, 13, 14, 120}, // exact
+        {200, 52, 40, 90},  // exact
+        {200, 52, 41, 92},  // 92.307...
+        {380, 28, 22, 225}, // exact
+        {60, 10, 11, 0},    // no track
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Height << " " << c.Range << " " << c.Top_Row);
+        TList_Fixture f(c.Range + 5, c.Height);
+        f.List.f_fixed_visible_rows = 5;
+        f.List.Scroll_Down(c.Top_Row - 1);
+        ASSERT_EQ(f.List.Top_Row(), c.Top_Row);
+        EXPECT_EQ(f.List.Thumb_Position(), 127 + c.Offset);
+        EXPECT_EQ(f.List.Scrollbar_Thumb().Y(), 127 + c.Offset);
+    }
+}
+
 TEST(DC_List, A_List_Too_Short_For_Its_Thumb_Neither_Divides_By_Zero_Nor_Moves) {
     for (int32_t height : {80, 60}) {
         TList_Fixture f(10, height);
