@@ -76,6 +76,10 @@ TEST_F(Settings_File, Sample_Loads_Every_Key) {
     EXPECT_EQ(Settings.Setting_415[8], 50);
     EXPECT_TRUE(Settings.Setting_343[3]);
     EXPECT_EQ(Settings.Setting_307, "Terran Republic");
+    // A list's selected row is told from the others by its text colour alone,
+    // drawn on the list background.
+    EXPECT_NE(Settings.Setting_407, Settings.Setting_406);
+    EXPECT_NE(Settings.Setting_407, Settings.Setting_405);
 }
 
 TEST_F(Settings_File, Missing_Keys_Give_Their_Lines_In_Reading_Order) {
