@@ -245,11 +245,19 @@ void TCargo_Item_Unit::Refresh() {
     Shield_Regeneration = 0;
     Repair_Rate = 0;
     Ability_15 = Ability_14 = Ability_12 = 0;
-    const TVehicle_Design* design = Get_Design();
-    if (!design) return;
-    Size = design->Size;
-    Sum_Damage();
-    if (!System_List) return;
+    if (const TVehicle_Design* design = Get_Design()) {
+        Size = design->Size;
+        Sum_Damage();
+        // What the galaxy grants cannot be known without it: the stored
+        // shields stay until it exists.
+        if (!System_List) return;
+        Take_Galaxy_Values();
+    }
+    // A unit without its design has no shields left to keep.
+    if (Shields > static_cast<float>(Max_Shields)) Shields = static_cast<float>(Max_Shields);
+}
+
+void TCargo_Item_Unit::Take_Galaxy_Values() {
     const TSpace_Object* carrier = Owner_Item && Owner_Item->Owner_List ? Owner_Item->Owner_List->Get_Owner() : nullptr;
     const int32_t system = carrier ? carrier->System_Number : 0;
     const int32_t location = carrier ? carrier->Sector : 0;
@@ -272,7 +280,6 @@ void TCargo_Item_Unit::Refresh() {
     Ability_15 = galaxy.Get_Ability_15_Total_By_Key(Empire_ID, 0);
     Ability_14 = galaxy.Get_Ability_14_Total_By_Key(Empire_ID, 0);
     Ability_12 = galaxy.Get_Ability_12_Total_By_Key(Empire_ID, 0);
-    if (Shields > static_cast<float>(Max_Shields)) Shields = static_cast<float>(Max_Shields);
 }
 
 std::unique_ptr<TCargo_Item_Unit_Abilities> TCargo_Item_Unit::New_Abilities() {

@@ -119,8 +119,9 @@ public:
     void Set_Empire(uint16_t Empire);
     // Size, total damage, shields, repair and the keyed ability totals from
     // the design and what the galaxy grants the unit where its carrier is.
-    // Without its design or the galaxy the values cannot be known, and the
-    // stored shields are kept.
+    // Shields never end above the maximum: a unit without its design has
+    // none. Without the galaxy (and with the design) its values cannot be
+    // known, and the stored shields are kept.
     void Refresh();
     // A holder that gathers for this unit; the caller owns it.
     std::unique_ptr<TCargo_Item_Unit_Abilities> New_Abilities();
@@ -164,6 +165,8 @@ public:
     void Repair_Components(float& Points);
 
 private:
+    // The refresh's values from the galaxy query, where the carrier is.
+    void Take_Galaxy_Values();
     void Hit_Shields(const TDamage_Type& Type, double& D);
     void Hit_Armor(const TDamage_Type& Type, double& D);
     static uint16_t Clamp_Load(float V);

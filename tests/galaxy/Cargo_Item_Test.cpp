@@ -233,6 +233,26 @@ TEST_F(Cargo_Item_Test, Unit_Component_Damage_Sums_Fits_And_Repairs_To_Zero) {
     EXPECT_EQ(unit.Component_Damage[3], 0);
 }
 
+TEST_F(Cargo_Item_Test, A_Unit_Without_Its_Design_Keeps_No_Shields) {
+    TCargo_Test_Designs::Add_Design(5, 40, 2);
+    auto lost = Unit(8);
+    lost->Get_Unit()->Shields = 50;
+    lost->Get_Unit()->Refresh();
+    EXPECT_EQ(lost->Get_Unit()->Max_Shields, 0);
+    EXPECT_EQ(lost->Get_Unit()->Shields, 0.0f);
+
+    // A stored unit whose design is gone loads without its shields.
+    auto kept = Unit(5);
+    kept->Get_Unit()->Shields = 50;
+    const std::vector<uint8_t> bytes = Saved(*kept);
+    EXPECT_EQ(Loaded(bytes)->Get_Unit()->Shields, 50.0f) << "no galaxy: the stored shields stay";
+    Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
+    const auto loaded = Loaded(bytes);
+    EXPECT_EQ(loaded->Get_Unit()->Design_ID, 5);
+    EXPECT_EQ(loaded->Get_Unit()->Max_Shields, 0);
+    EXPECT_EQ(loaded->Get_Unit()->Shields, 0.0f);
+}
+
 TEST_F(Cargo_Item_Test, A_Copy_Holds_Its_Own_Details_And_Never_Points_At_Its_Template) {
     TCargo_Test_Designs::Add_Design(5, 40, 2);
     auto unit = Unit(5);
