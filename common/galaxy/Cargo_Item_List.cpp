@@ -91,6 +91,10 @@ void TCargo_Item_List::Notify_Owner() const {
     if (Owner) Owner->Update_Colony();
 }
 
+bool TCargo_Item_List::Owner_Skips_Unit_Refill() const {
+    return Owner && Owner->Skips_Unit_Refill();
+}
+
 bool TCargo_Item_List::Save(TValue_Writer& W) const {
     Write_Integer(W, Count());
     for (const auto& item : Items)

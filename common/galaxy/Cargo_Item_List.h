@@ -120,7 +120,9 @@ public:
     void List_Race_Names(TString_List& Lines) const;
     void List_Population_Amounts(TString_List& Lines) const;
 
-    bool Owner_Skips_Unit_Refill() const { return false; }
+    // Whether the owner keeps its units from taking supplies and ordnance
+    // as they arrive; False without an owner.
+    bool Owner_Skips_Unit_Refill() const;
 
 private:
     template <typename TFunction> int32_t Sum(TFunction Of) const;

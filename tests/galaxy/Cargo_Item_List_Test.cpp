@@ -7,10 +7,19 @@
 #include "Errors.h"
 #include "Galaxy_Test_World.h"
 #include "Io.h"
+#include "SpaceObject_Star.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A carrier whose units do not take what arrives, as no kind of the galaxy
+// model does yet.
+class TRefill_Skipping_Carrier : public TStar {
+public:
+    bool Skips = true;
+    bool Skips_Unit_Refill() const override { return Skips; }
+};
 
 class Cargo_Item_List_Test : public ::testing::Test {
 protected:
@@ -182,6 +191,35 @@ TEST_F(Cargo_Item_List_Test, Supplies_Go_To_Units_Then_The_First_Supplies_Item) 
     EXPECT_FLOAT_EQ(List.Get_Ordnance_Total(), 12);
     EXPECT_FLOAT_EQ(List.Get_Supplies_Total(), 0);
     EXPECT_FALSE(List.Has_Non_Supply_Items());
+}
+
+TEST_F(Cargo_Item_List_Test, Units_Take_No_Supplies_Or_Ordnance_When_Their_Owner_Skips_The_Refill) {
+    TCargo_Test_Designs::Add_Design(5, 10, 0, 40, 40);
+    EXPECT_FALSE(List.Owner_Skips_Unit_Refill()) << "no owner";
+    TRefill_Skipping_Carrier carrier;
+    TCargo_Item_List cargo(&carrier);
+    TCargo_Item unit;
+    unit.Make_Kind(Cargo_Kind_Unit);
+    unit.Get_Unit()->Design_ID = 5;
+    cargo.Add(unit, false, 1);
+    const struct {
+        bool Skips;
+        float Unit_Load, Left;
+    } cases[] = {{true, 0, 30}, {false, 30, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skips);
+        carrier.Skips = c.Skips;
+        EXPECT_EQ(cargo.Owner_Skips_Unit_Refill(), c.Skips);
+        while (cargo.Count() > 1) cargo.Delete(2, false);
+        cargo.Get_Item(1)->Get_Unit()->Set_Supplies(0);
+        cargo.Get_Item(1)->Get_Unit()->Set_Ordnance(0);
+        cargo.Add_Supplies(false, true, 30);
+        cargo.Add_Ordnance(false, true, 30);
+        EXPECT_EQ(cargo.Get_Item(1)->Get_Unit()->Supplies, c.Unit_Load);
+        EXPECT_EQ(cargo.Get_Item(1)->Get_Unit()->Ordnance, c.Unit_Load);
+        EXPECT_FLOAT_EQ(cargo.Get_Supplies_Total(), c.Left);
+        EXPECT_FLOAT_EQ(cargo.Get_Ordnance_Total(), c.Left);
+    }
 }
 
 TEST_F(Cargo_Item_List_Test, Units_At_Location_19_Name_A_Sole_Empire_Or_None) {
