@@ -452,8 +452,16 @@ bool TCargo_Item_List::Apply_Damage_To_Item(int32_t Item_ID, const TCargo_Damage
 void TCargo_Item_List::List_Item_Texts(TString_List& Lines) const {
     Lines.clear();
     for (const auto& item : Items)
-        if (item->Kind != Cargo_Kind_Facility && item->Kind != Cargo_Kind_None)
+        switch (item->Kind) {
+        case Cargo_Kind_Population:
+        case Cargo_Kind_Unit:
+        case Cargo_Kind_Supplies:
+        case Cargo_Kind_Ordnance:
             Lines.push_back(item->Get_Text());
+            break;
+        default:
+            break;
+        }
 }
 
 void TCargo_Item_List::List_Facility_Texts(TString_List& Lines) const {

@@ -222,6 +222,43 @@ TEST_F(Cargo_Item_List_Test, Units_Take_No_Supplies_Or_Ordnance_When_Their_Owner
     }
 }
 
+TEST_F(Cargo_Item_List_Test, Item_Texts_Name_Population_Units_Supplies_And_Ordnance_Only) {
+    Add_Facility("Mine");
+    TCargo_Test_Designs::Add_Design(5, 10, 0);
+    // An item of a kind the game does not know, as a load keeps it.
+    TValue_Writer w;
+    Write_Integer(w, 2);
+    int32_t id = 0;
+    for (uint8_t kind : {uint8_t{7}, uint8_t{Cargo_Kind_None}}) {
+        Write_Integer(w, ++id);
+        Write_Byte(w, kind);
+        Write_Boolean(w, false);
+        Write_Vector(w, {});
+        Write_Single(w, 0);
+        Write_Boolean(w, false);
+    }
+    Write_Integer(w, id);
+    TValue_Reader r(w.Bytes());
+    ASSERT_TRUE(List.Load(r));
+    ASSERT_EQ(List.Get_Item(1)->Kind, 7);
+
+    Add_Population(9, 300);
+    TCargo_Item facility;
+    facility.Make_Kind(Cargo_Kind_Facility);
+    facility.Set_Facility_Values(1, 1, 0, 10);
+    List.Add(facility, false, 0);
+    Add_Unit(5, 1);
+    Add_Supplies(250);
+    List.Add_Ordnance(false, false, 12);
+    TString_List lines{"stale"};
+    List.List_Item_Texts(lines);
+    EXPECT_EQ(lines, (TString_List{"Population " + Format_Amount_Text(300), "Design 5",
+                                   "Supplies " + Format_Big_Number(250),
+                                   "Ordnance " + Format_Big_Number(12)}));
+    List.List_Facility_Texts(lines);
+    EXPECT_EQ(lines, TString_List{"Mine"});
+}
+
 TEST_F(Cargo_Item_List_Test, Units_At_Location_19_Name_A_Sole_Empire_Or_None) {
     TCargo_Test_Designs::Add_Design(5, 10, 2);
     struct TCase {
