@@ -14,6 +14,16 @@ constexpr int32_t Sound_Row_Selected = 14;
 // thumb's own height, 28 more: what is left is the thumb's track.
 constexpr int32_t Track_Spare = 80;
 constexpr int32_t Track_Top = 27;
+
+// Round(Distance / (Track / Range)), halves to the even neighbour, in whole
+// numbers: in doubles an exact half lands just off it and rounds the wrong way.
+int32_t Rows_Along_Track(int32_t Distance, int32_t Track, int32_t Range) {
+    const int64_t scaled = int64_t{Distance} * Range;
+    const int64_t whole = scaled / Track;
+    const int64_t twice_rest = 2 * (scaled % Track);
+    const bool up = twice_rest > Track || (twice_rest == Track && whole % 2 != 0);
+    return Range_Cast<int32_t>(up ? whole + 1 : whole);
+}
 } // namespace
 
 TDC_List::TDC_List(TXDirectX* DX, void* Context)
@@ -203,8 +213,7 @@ void TDC_List::Drag_Thumb(int32_t Y) {
     if (track <= 0) return;
     f_top_row = 1;
     if (range > 0)
-        f_top_row = Checked_Add(
-            Checked_Round<int32_t>((thumb_y - top) / (static_cast<double>(track) / range)), 1);
+        f_top_row = Checked_Add(Rows_Along_Track(thumb_y - top, track, range), 1);
     f_top_row = std::max(f_top_row, 1);
     const int32_t visible = Visible_Row_Count();
     if (visible + f_top_row > Row_Count() + 1) f_top_row = std::max(Row_Count() - visible + 1, 1);

@@ -121,6 +121,28 @@ TEST(DC_List, The_Thumb_Offset_Is_Exact_Where_Track_Times_Rows_Divides_By_The_Ra
     }
 }
 
+TEST(DC_List, A_Dragged_Thumb_Rounds_Exact_Halves_To_The_Even_Row) {
+    // Top row - 1 = Round(distance / (T / R)), halves to even.
+    const struct {
+        int32_t Height, Range, Distance, Top_Row;
+    } cases[] = {
+        {110, 13, 15, 7},   // T 30: exactly 6.5 -> 6 (in doubles just above)
+        {110, 13, 16, 8},   // 6.93
+        {110, 5, 9, 3},     // exactly 1.5 -> 2
+        {110, 5, 3, 1},     // exactly 0.5 -> 0
+        {298, 22, 109, 12}, // the list dialog's list: exactly 11
+        {298, 22, 217, 23}, // the track's last pixel: the last top row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Height << " " << c.Range << " " << c.Distance);
+        TList_Fixture f(c.Range + 5, c.Height);
+        f.List.f_fixed_visible_rows = 5;
+        f.List.Drag_Thumb(127 + 13 + c.Distance);
+        EXPECT_EQ(f.List.Scrollbar_Thumb().Y(), 127 + c.Distance);
+        EXPECT_EQ(f.List.Top_Row(), c.Top_Row);
+    }
+}
+
 TEST(DC_List, A_List_Too_Short_For_Its_Thumb_Neither_Divides_By_Zero_Nor_Moves) {
     for (int32_t height : {80, 60}) {
         TList_Fixture f(10, height);
