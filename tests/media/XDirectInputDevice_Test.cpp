@@ -153,6 +153,9 @@ TEST(XDirectInputDevice, Keyboard_And_Mouse_Read_What_The_Window_Fed) {
     relative.Relative = true;
     TXDirectInputJoystick joystick(&m.Form);
     EXPECT_EQ(keyboard.Read_State(), Input_Not_Acquired);
+    input->Mouse_Move(0, 0);
+    input->Mouse_Move(90, 60); // before the mice started: not the relative one's
+    input->Mouse_Wheel(240);
     for (TXDirectInputDevice* d : std::initializer_list<TXDirectInputDevice*>{&keyboard, &mouse, &relative, &joystick})
         d->Start(m.DX);
     EXPECT_FALSE(joystick.Active()); // a window has no joystick
@@ -160,7 +163,7 @@ TEST(XDirectInputDevice, Keyboard_And_Mouse_Read_What_The_Window_Fed) {
     input->Key_Event(0x1E, true);
     input->Key_Event(0xC8, true);
     input->Key_Event(0xC8, false);
-    input->Mouse_Move(100, 50); // placed: no movement yet
+    input->Mouse_Move(100, 50);
     input->Mouse_Move(110, 45);
     input->Mouse_Move(112, 40);
     input->Mouse_Button(1, true);
@@ -171,11 +174,12 @@ TEST(XDirectInputDevice, Keyboard_And_Mouse_Read_What_The_Window_Fed) {
     ASSERT_EQ(mouse.Read_State(), Device_Ok);
     EXPECT_EQ(Axis(mouse.State, 0), 112);
     EXPECT_EQ(Axis(mouse.State, 1), 40);
-    EXPECT_EQ(Axis(mouse.State, 2), 120);
+    EXPECT_EQ(Axis(mouse.State, 2), 360);
     EXPECT_EQ(mouse.State[13], 0x80);
     ASSERT_EQ(relative.Read_State(), Device_Ok);
-    EXPECT_EQ(Axis(relative.State, 0), 12);
-    EXPECT_EQ(Axis(relative.State, 1), -10);
+    EXPECT_EQ(Axis(relative.State, 0), 22);
+    EXPECT_EQ(Axis(relative.State, 1), -20);
+    EXPECT_EQ(Axis(relative.State, 2), 120);
     ASSERT_EQ(relative.Read_State(), Device_Ok); // movement is read once
     EXPECT_EQ(Axis(relative.State, 0), 0);
 

@@ -59,7 +59,8 @@ public:
     virtual TDevice_Result Acquire() = 0;
     virtual TDevice_Result Unacquire() = 0;
     // Copies the current state (Size bytes, the format's data size) into
-    // State; Input_Not_Acquired unless acquired.
+    // State; Input_Not_Acquired unless acquired. A mouse with relative axes
+    // gives how far it moved since it was acquired or last read.
     virtual TDevice_Result Get_Device_State(uint32_t Size, void* State) = 0;
 };
 

@@ -22,6 +22,21 @@ int32_t Saturated(int64_t V) {
     return static_cast<int32_t>(std::clamp<int64_t>(V, INT32_MIN, INT32_MAX));
 }
 
+void Add(int32_t& Total, int64_t Delta) { Total = Saturated(Total + Delta); }
+
+using TMovement = TWindow_Input_System::TMovement;
+
+// Adds the movement to every relative mouse acquired, forgetting those gone.
+void Move_Relative_Mice(TWindow_Input_System::TState& State, int64_t X, int64_t Y, int64_t Wheel) {
+    std::erase_if(State.Relative_Mice, [](const std::weak_ptr<TMovement>& m) { return m.expired(); });
+    for (const auto& m : State.Relative_Mice)
+        if (const auto movement = m.lock()) {
+            Add(movement->X, X);
+            Add(movement->Y, Y);
+            Add(movement->Wheel, Wheel);
+        }
+}
+
 class TWindow_Input_Device : public TInput_Device {
 public:
     TWindow_Input_Device(TInput_Device_Kind Kind, std::shared_ptr<TWindow_Input_System::TState> State)
@@ -40,11 +55,17 @@ public:
     }
     TDevice_Result Acquire() override {
         if (!Has_Format) return Device_Invalid_Params;
+        if (!Acquired && Kind == TInput_Device_Kind::Mouse && Relative()) {
+            // Movement from before the acquisition is not this mouse's.
+            Movement = std::make_shared<TMovement>();
+            State->Relative_Mice.push_back(Movement);
+        }
         Acquired = true;
         return Device_Ok;
     }
     TDevice_Result Unacquire() override {
         Acquired = false;
+        Movement.reset();
         return Device_Ok;
     }
     TDevice_Result Get_Device_State(uint32_t Size, void* Out) override {
@@ -55,11 +76,11 @@ public:
             return Device_Ok;
         }
         int32_t axes[3];
-        if ((Data_Format.Flags & Input_Format_Relative_Axes) != 0) {
-            axes[0] = State->Moved_X;
-            axes[1] = State->Moved_Y;
-            axes[2] = State->Moved_Wheel;
-            State->Moved_X = State->Moved_Y = State->Moved_Wheel = 0;
+        if (Movement) {
+            axes[0] = Movement->X;
+            axes[1] = Movement->Y;
+            axes[2] = Movement->Wheel;
+            *Movement = {};
         } else {
             axes[0] = State->X;
             axes[1] = State->Y;
@@ -72,8 +93,12 @@ public:
     }
 
 private:
+    bool Relative() const { return (Data_Format.Flags & Input_Format_Relative_Axes) != 0; }
+
     TInput_Device_Kind Kind;
     std::shared_ptr<TWindow_Input_System::TState> State;
+    // While acquired with relative axes: the movement not read yet.
+    std::shared_ptr<TMovement> Movement;
     TInput_Data_Format Data_Format;
     bool Has_Format = false;
     bool Acquired = false;
@@ -94,10 +119,7 @@ void TWindow_Input_System::Key_Event(uint8_t Scan_Code, bool Down) {
 }
 
 void TWindow_Input_System::Mouse_Move(int32_t X, int32_t Y) {
-    if (State->Placed) {
-        State->Moved_X = Saturated(int64_t{State->Moved_X} + X - State->X);
-        State->Moved_Y = Saturated(int64_t{State->Moved_Y} + Y - State->Y);
-    }
+    if (State->Placed) Move_Relative_Mice(*State, int64_t{X} - State->X, int64_t{Y} - State->Y, 0);
     State->X = X;
     State->Y = Y;
     State->Placed = true;
@@ -108,8 +130,8 @@ void TWindow_Input_System::Mouse_Button(uint8_t Button, bool Down) {
 }
 
 void TWindow_Input_System::Mouse_Wheel(int32_t Delta) {
-    State->Wheel = Saturated(int64_t{State->Wheel} + Delta);
-    State->Moved_Wheel = Saturated(int64_t{State->Moved_Wheel} + Delta);
+    Add(State->Wheel, Delta);
+    Move_Relative_Mice(*State, 0, 0, Delta);
 }
 
 void TWindow_Input_System::Focus_Lost() {
