@@ -1,4 +1,3 @@
-#include "Qt_Key_Codes.h"
 #include "Qt_Screen_Window.h"
 
 #include <QCoreApplication>
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 std::shared_ptr<TInput_Device> Acquired(TInput_System& System, TInput_Device_Kind Kind, TInput_Data_Format Format) {
@@ -21,6 +21,22 @@ std::shared_ptr<TInput_Device> Acquired(TInput_System& System, TInput_Device_Kin
 }
 
 void Send(QWidget& Window, QEvent&& Event) { QCoreApplication::sendEvent(&Window, &Event); }
+
+// A key event as Qt's X11 platform makes it: Native is the XKB key code (the
+// Linux input code + 8); 0 as on the offscreen platform, which gives none.
+QKeyEvent Key(QEvent::Type Type, int Qt_Key, Qt::KeyboardModifiers Modifiers, quint32 Native) {
+    return QKeyEvent(Type, Qt_Key, Modifiers, Native, 0, 0);
+}
+
+// The scan codes of the keys held down.
+std::vector<int> Keys_Down(TInput_Device& Keyboard) {
+    std::array<uint8_t, Keyboard_State_Size> keys{};
+    EXPECT_EQ(Keyboard.Get_Device_State(Keyboard_State_Size, keys.data()), Device_Ok);
+    std::vector<int> down;
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0) down.push_back(static_cast<int>(i));
+    return down;
+}
 
 QMouseEvent Mouse(QEvent::Type Type, QPointF At, Qt::MouseButton Button) {
     return QMouseEvent(Type, At, At, Button, Button == Qt::NoButton ? Qt::NoButton : Qt::MouseButtons(Button),
@@ -62,5 +78,66 @@ TEST(Qt_Screen_Window, Key_And_Mouse_Events_Feed_The_Game_Input) {
     Send(window, QFocusEvent(QEvent::FocusOut)); // nothing stays held down behind another window
     ASSERT_EQ(keyboard->Get_Device_State(Keyboard_State_Size, keys.data()), Device_Ok);
     EXPECT_EQ(keys[0x1E], 0);
-    EXPECT_EQ(Scan_Code_Of_Key(Qt::Key_Launch0, Qt::NoModifier), 0);
+}
+
+TEST(Qt_Screen_Window, A_Key_Is_Marked_By_Its_Place_On_The_Keyboard) {
+    constexpr auto Shift = Qt::ShiftModifier, Keypad = Qt::KeypadModifier, None = Qt::NoModifier;
+    const struct {
+        const char* What;
+        int Qt_Key;
+        Qt::KeyboardModifiers Modifiers;
+        quint32 Native;
+        std::vector<int> Down;
+    } cases[] = {
+        {"Shift+1", Qt::Key_Exclam, Shift, 10, {0x02}},
+        {"Shift+8", Qt::Key_Asterisk, Shift, 17, {0x09}},
+        {"Shift+=", Qt::Key_Plus, Shift, 21, {0x0D}},
+        {"number pad star", Qt::Key_Asterisk, Keypad, 63, {0x37}},
+        {"number pad plus", Qt::Key_Plus, Keypad, 86, {0x4E}},
+        {"number pad 8", Qt::Key_8, Keypad, 80, {0x48}},
+        {"number pad Enter", Qt::Key_Enter, Keypad, 104, {0x9C}},
+        {"number pad slash", Qt::Key_Slash, Keypad, 106, {0xB5}},
+        {"right Shift", Qt::Key_Shift, Shift, 62, {0x36}},
+        {"right Ctrl", Qt::Key_Control, Qt::ControlModifier, 105, {0x9D}},
+        {"right Alt", Qt::Key_Alt, Qt::AltModifier, 108, {0xB8}},
+        {"AltGr", Qt::Key_AltGr, None, 108, {0xB8}},
+        {"up arrow", Qt::Key_Up, None, 111, {0xC8}},
+        {"Delete", Qt::Key_Delete, None, 119, {0xD3}},
+        {"left Windows key", Qt::Key_Super_L, None, 133, {0xDB}},
+        {"German Z, on the US Y", Qt::Key_Z, None, 29, {0x15}},
+        {"French A, on the US Q", Qt::Key_A, None, 24, {0x10}},
+        {"the key beside left Shift", Qt::Key_Less, None, 94, {0x56}},
+        {"a place the game does not know", Qt::Key_A, None, 8 + 112, {}},
+        // Without a native code: the place of the symbol on a US keyboard.
+        {"Shift+1 by symbol", Qt::Key_Exclam, Shift, 0, {0x02}},
+        {"Shift+8 by symbol", Qt::Key_Asterisk, Shift, 0, {0x09}},
+        {"Shift+= by symbol", Qt::Key_Plus, Shift, 0, {0x0D}},
+        {"number pad star by symbol", Qt::Key_Asterisk, Keypad, 0, {0x37}},
+        {"number pad plus by symbol", Qt::Key_Plus, Keypad, 0, {0x4E}},
+        {"number pad 8 without Num Lock by symbol", Qt::Key_Up, Keypad, 0, {0x48}},
+        {"AltGr by symbol", Qt::Key_AltGr, None, 0, {0xB8}},
+        {"a symbol the game does not know", Qt::Key_Launch0, None, 0, {}},
+    };
+    TQt_Screen_Window window;
+    auto keyboard = Acquired(*window.Input_System(), TInput_Device_Kind::Keyboard, Keyboard_Data_Format());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Send(window, Key(QEvent::KeyPress, c.Qt_Key, c.Modifiers, c.Native));
+        EXPECT_EQ(Keys_Down(*keyboard), c.Down);
+        Send(window, Key(QEvent::KeyRelease, c.Qt_Key, c.Modifiers, c.Native));
+        EXPECT_EQ(Keys_Down(*keyboard), std::vector<int>{});
+    }
+}
+
+TEST(Qt_Screen_Window, A_Key_Released_With_Shift_Held_Is_The_Key_Pressed_Without) {
+    for (const quint32 native : {10u, 0u}) {
+        SCOPED_TRACE(native);
+        TQt_Screen_Window window;
+        auto keyboard = Acquired(*window.Input_System(), TInput_Device_Kind::Keyboard, Keyboard_Data_Format());
+        Send(window, Key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, native));
+        Send(window, Key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, native == 0 ? 0 : 50));
+        EXPECT_EQ(Keys_Down(*keyboard), (std::vector<int>{0x02, 0x2A}));
+        Send(window, Key(QEvent::KeyRelease, Qt::Key_Exclam, Qt::ShiftModifier, native));
+        EXPECT_EQ(Keys_Down(*keyboard), std::vector<int>{0x2A});
+    }
 }

@@ -82,7 +82,7 @@ void TQt_Screen_Window::paintEvent(QPaintEvent*) {
 }
 
 void TQt_Screen_Window::keyPressEvent(QKeyEvent* Event) {
-    if (!Event->isAutoRepeat()) Input->Key_Event(Scan_Code_Of_Key(Event->key(), Event->modifiers()), true);
+    if (!Event->isAutoRepeat()) Input->Key_Event(Scan_Code_Of_Key_Event(*Event), true);
     if (!Events) return;
     // The controls see repeats too, as typing does.
     if (const uint16_t key = Game_Key(Event->key()); key != 0)
@@ -94,7 +94,9 @@ void TQt_Screen_Window::keyPressEvent(QKeyEvent* Event) {
 }
 
 void TQt_Screen_Window::keyReleaseEvent(QKeyEvent* Event) {
-    if (!Event->isAutoRepeat()) Input->Key_Event(Scan_Code_Of_Key(Event->key(), Event->modifiers()), false);
+    // By the key's place: the symbol may have changed with the modifiers
+    // held since the press, the place has not.
+    if (!Event->isAutoRepeat()) Input->Key_Event(Scan_Code_Of_Key_Event(*Event), false);
 }
 
 void TQt_Screen_Window::mouseMoveEvent(QMouseEvent* Event) {
