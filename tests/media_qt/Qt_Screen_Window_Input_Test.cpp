@@ -1,14 +1,20 @@
+#include "Qt_Event_Wait.h"
 #include "Qt_Screen_Window.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -140,4 +146,101 @@ TEST(Qt_Screen_Window, A_Key_Released_With_Shift_Held_Is_The_Key_Pressed_Without
         Send(window, Key(QEvent::KeyRelease, Qt::Key_Exclam, Qt::ShiftModifier, native));
         EXPECT_EQ(Keys_Down(*keyboard), std::vector<int>{0x2A});
     }
+}
+
+namespace {
+std::string Event_Text(bool Press, int Qt_Key, quint32 Native) {
+    std::ostringstream text;
+    text << (Press ? "press" : "release") << " 0x" << std::hex << Qt_Key << std::dec << " native " << Native << "; ";
+    return text.str();
+}
+
+// What reached the window since the last Clear: each key event's Qt key
+// and native scan code, without the repeats of a key held down.
+class TKey_Log : public QObject {
+public:
+    const std::string& Text() const { return Log; }
+    void Clear() { Log.clear(); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(Event);
+            if (!key->isAutoRepeat())
+                Log += Event_Text(Event->type() == QEvent::KeyPress, key->key(), key->nativeScanCode());
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::string Log;
+};
+
+// Runs a program of the X tools; false if it could not run or failed.
+bool Run_Tool(const QString& Program, const QString& Arguments) {
+    return QProcess::execute(Program, Arguments.split(' ')) == 0;
+}
+} // namespace
+
+// Keys typed on a real (virtual) X server through its test extension, as a
+// keyboard would: Qt's X platform then gives the key codes, the layouts and
+// the modifiers' effect on the symbols. CTest runs it under xvfb-run.
+TEST(Qt_Screen_Window_Keys_On_A_Display, Typed_Keys_Are_Marked_By_Their_Place) {
+    const bool required = std::getenv("STARHOLD_REQUIRE_DISPLAY") != nullptr;
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        if (required) FAIL() << "no X display: platform " << QGuiApplication::platformName().toStdString();
+        GTEST_SKIP() << "needs an X display";
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs xdotool to type on the X display";
+    TQt_Screen_Window window;
+    TKey_Log log;
+    window.installEventFilter(&log);
+    window.Set_Bounds({10, 10, 110, 90});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(Process_Events_Until([&] { return window.hasFocus(); })) << "the window never got the focus";
+    auto keyboard = Acquired(*window.Input_System(), TInput_Device_Kind::Keyboard, Keyboard_Data_Format());
+
+    // Each step types on the server (by key code where xdotool would pick
+    // another key for the name) and leaves these keys down. Where the symbol
+    // Qt reports is the point, the step names the event that must come.
+    const struct {
+        // Set before the step when not null; it holds while this program
+        // stays connected (the server resets when its last client leaves).
+        const char* Layout;
+        const char* Typed;
+        std::vector<int> Down;
+        std::string Event; // empty: any
+    } steps[] = {
+        {"us", "keydown Shift_L keydown 1", {0x02, 0x2A}, Event_Text(true, Qt::Key_Exclam, 10)},
+        {nullptr, "keyup 1", {0x2A}, Event_Text(false, Qt::Key_Exclam, 10)},
+        {nullptr, "keydown 8", {0x09, 0x2A}, Event_Text(true, Qt::Key_Asterisk, 17)},
+        {nullptr, "keyup 8 keydown equal", {0x0D, 0x2A}, Event_Text(true, Qt::Key_Plus, 21)},
+        {nullptr, "keyup equal keyup Shift_L", {}, ""},
+        {nullptr, "keydown KP_Multiply keydown KP_Add", {0x37, 0x4E}, ""},
+        // For a modifier's name xdotool would hold the left one first.
+        {nullptr, "keyup KP_Multiply keyup KP_Add keydown 105", {0x9D}, Event_Text(true, Qt::Key_Control, 105)},
+        {nullptr, "keydown 108", {0x9D, 0xB8}, Event_Text(true, Qt::Key_Alt, 108)},
+        {nullptr, "keyup 108 keyup 105", {}, ""},
+        // On a German keyboard Z is where the US one has Y, and right Alt is AltGr.
+        {"de", "keydown z", {0x15}, Event_Text(true, Qt::Key_Z, 29)},
+        {nullptr, "keydown 108", {0x15, 0xB8}, Event_Text(true, Qt::Key_AltGr, 108)},
+        {nullptr, "keyup z keyup 108", {}, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Typed);
+        if (step.Layout != nullptr) {
+            ASSERT_TRUE(Run_Tool(QStringLiteral("setxkbmap"), QStringLiteral("-layout ") + step.Layout));
+        }
+        log.Clear();
+        ASSERT_TRUE(Run_Tool(QStringLiteral("xdotool"), QString::fromLatin1(step.Typed)));
+        std::vector<int> down;
+        const bool reached = Process_Events_Until([&] {
+            down = Keys_Down(*keyboard);
+            return down == step.Down && log.Text().find(step.Event) != std::string::npos;
+        });
+        EXPECT_TRUE(reached) << "keys down: " << ::testing::PrintToString(down) << "; events: " << log.Text();
+    }
+    EXPECT_TRUE(Run_Tool(QStringLiteral("setxkbmap"), QStringLiteral("-layout us")));
 }

@@ -1,16 +1,15 @@
 #include "Memory_Surface_Device.h"
+#include "Qt_Event_Wait.h"
 #include "Qt_Screen_Window.h"
 #include "Qt_Surface_Canvas.h"
 #include "Surface_Png.h"
 #include "Test_Support.h"
 #include "XDirectDrawBasicSurface.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -131,21 +130,6 @@ TEST(Qt_Screen_Window, Shows_The_Primary_Surface_After_Every_Change) {
     window->Set_Bounds({5, 6, 105, 86});
     EXPECT_EQ(window->Bounds(), (TRect{5, 6, 105, 86}));
 }
-
-namespace {
-// Lets the window system catch up until Done holds, for at most five seconds
-// (a window server on a loaded machine can take a while to map a window).
-template <class TCondition> bool Process_Events_Until(TCondition Done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!Done()) {
-        if (timer.elapsed() > 5000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-} // namespace
 
 // The same scene on a real X display: what the window server holds in the
 // window is read back from the server, so this proves the picture reached the
