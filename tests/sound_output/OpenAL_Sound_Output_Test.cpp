@@ -11,6 +11,7 @@
 #include "Sound_List.h"
 #include "Sound_Main.h"
 #include "Test_Support.h"
+#include "Wave_Output.h"
 
 #include <gtest/gtest.h>
 
@@ -40,34 +41,9 @@ std::vector<TListed> List_Devices(TSound_Output& Output) {
     return out;
 }
 
-// The samples of a wave file: 16-bit PCM as -1..1, or 32-bit float; the
-// first channel only.
 std::vector<float> First_Channel(const std::string& File_Name, TWave_Format& Format) {
-    TWave_Handle handle;
-    std::unique_ptr<TWave_Format> format;
-    TMM_Chunk_Info riff;
-    TMM_Chunk_Info data;
-    if (WaveOpenFile(File_Name, handle, format, riff) != Wave_OK ||
-        WaveStartDataRead(handle, data, riff) != Wave_OK)
-        return {};
-    Format = *format;
-    std::vector<uint8_t> bytes(data.Size);
-    uint32_t read = 0;
-    WaveReadFile(handle, data.Size, bytes.data(), data, read);
-    std::vector<float> out;
-    const size_t frame = format->Block_Align;
-    for (size_t at = 0; at + frame <= read; at += frame) {
-        if (format->Bits_Per_Sample == 16) {
-            int16_t s;
-            std::memcpy(&s, &bytes[at], 2);
-            out.push_back(static_cast<float>(s) / 32768.0f);
-        } else {
-            float f;
-            std::memcpy(&f, &bytes[at], 4);
-            out.push_back(f);
-        }
-    }
-    return out;
+    std::vector<std::vector<float>> channels = Wave_Channels(File_Name, Format);
+    return channels.empty() ? std::vector<float>{} : std::move(channels[0]);
 }
 
 // Everything written to standard error while the object lives.
