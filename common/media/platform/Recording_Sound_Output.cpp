@@ -1,5 +1,7 @@
 #include "Recording_Sound_Output.h"
 
+#include "Sound_Levels.h"
+
 TRecording_Sound_Buffer::TRecording_Sound_Buffer(std::shared_ptr<TSound_Recording> Recording,
                                                  const TSound_Buffer_Description& Description)
     : Description(Description), Memory(Description.Buffer_Bytes), Recording(std::move(Recording)) {

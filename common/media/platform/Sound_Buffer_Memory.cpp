@@ -1,7 +1,5 @@
 #include "Sound_Buffer_Memory.h"
 
-#include <cmath>
-
 TSound_Result Check_Sound_Buffer_Description(const TSound_Buffer_Description& Description) {
     const TWave_Format& format = Description.Format;
     if (Description.Size != Sound_Buffer_Description_Size) return Sound_Error_Invalid_Param;
@@ -40,8 +38,4 @@ TSound_Result TSound_Buffer_Memory::Unlock(const TSound_Lock& Locked) {
     Locked_Part = nullptr;
     Locked_Bytes = 0;
     return Sound_OK;
-}
-
-float Sound_Volume_Gain(int32_t Volume) {
-    return static_cast<float>(std::pow(10.0, static_cast<double>(Volume) / 2000.0));
 }

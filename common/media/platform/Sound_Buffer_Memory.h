@@ -34,11 +34,6 @@ private:
     uint32_t Locked_Bytes = 0;
 };
 
-// Volume in hundredths of a decibel as a linear gain (0 dB is 1.0).
-float Sound_Volume_Gain(int32_t Volume);
-
-inline bool Sound_Volume_Valid(int32_t Volume) { return Volume >= -10000 && Volume <= 0; }
-inline bool Sound_Pan_Valid(int32_t Pan) { return Pan >= -10000 && Pan <= 10000; }
 // 0 stands for the buffer's own rate.
 inline bool Sound_Frequency_Valid(uint32_t Frequency) {
     return Frequency == 0 || (Frequency >= Sound_Min_Frequency && Frequency <= Sound_Max_Frequency);

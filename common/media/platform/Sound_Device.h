@@ -6,7 +6,8 @@
 // throws.
 //
 // Units as the game code uses them: volume in hundredths of a decibel
-// (-10000 silent .. 0 full), pan -10000 (left) .. 10000 (right), frequency in
+// (-10000 silent .. 0 full), pan -10000 (left) .. 10000 (right) (the level
+// each side then plays at is the law of Sound_Levels.h), frequency in
 // samples per second (0 = the buffer's own rate), positions in a left-handed
 // space (x right, y up, z into the screen).
 

@@ -9,11 +9,27 @@ TOpenAL_Context::TOpenAL_Context(const std::string& Device_Name) {
     const TStandard_Error_Silence silence;
     Device = alcOpenDevice(Device_Name.empty() ? nullptr : Device_Name.c_str());
     if (Device == nullptr) return;
-    Context = alcCreateContext(Device, nullptr);
+    // A plain buffer plays through two stereo sources (one per side), a 3-D
+    // buffer through one mono source: room for as many buffers of either kind
+    // as OpenAL's default of 256 sources held when every buffer had one.
+    const ALCint attributes[] = {ALC_MONO_SOURCES, 256, ALC_STEREO_SOURCES, 512, 0};
+    Context = alcCreateContext(Device, attributes);
     if (Context == nullptr) {
         alcCloseDevice(Device);
         Device = nullptr;
+        return;
     }
+    Select();
+    if (alIsExtensionPresent("AL_SOFT_direct_channels") == AL_FALSE) return;
+    Direct_Channels_Mode = AL_TRUE;
+    // Where OpenAL Soft offers it, channels the output lacks (a mono output
+    // has no front left) are mixed into the channels it has instead of being
+    // dropped; older versions drop them.
+    if (alIsExtensionPresent("AL_SOFT_direct_channels_remix") == AL_TRUE) {
+        const ALenum remix = alGetEnumValue("AL_REMIX_UNMATCHED_SOFT");
+        if (remix != 0 && remix != -1) Direct_Channels_Mode = remix;
+    }
+    alGetError();
 }
 
 TOpenAL_Context::~TOpenAL_Context() {

@@ -23,8 +23,13 @@ public:
     void Select() const;
     // The AL format for these samples, 0 when the device cannot play them.
     ALenum Sample_Format(uint16_t Format_Tag, uint16_t Channels, uint16_t Bits) const;
+    // The value of a source's AL_DIRECT_CHANNELS_SOFT that sends a stereo
+    // buffer's left and right straight to the output's front left and right,
+    // past all panning; 0 when the device has no such mode.
+    ALint Direct_Channels() const { return Direct_Channels_Mode; }
 
 private:
     ALCdevice* Device = nullptr;
     ALCcontext* Context = nullptr;
+    ALint Direct_Channels_Mode = 0;
 };

@@ -1,27 +1,44 @@
 #pragma once
-// A sound buffer on OpenAL Soft: an AL buffer holding the samples and one
-// source that plays them. A plain buffer is a source placed relative to the
-// listener, on a circle whose angle is the pan, without distance fading; a
-// 3-D buffer is a mono source placed in the world.
+// A sound buffer on OpenAL Soft: AL buffers holding the samples and the
+// sources that play them. How they reach the output depends on the kind of
+// buffer and on what the device offers (TLayout).
 
 #include "OpenAL_Context.h"
 #include "Sound_Buffer_Memory.h"
 #include "Sound_Device.h"
 
+#include <array>
 #include <memory>
 
 class TOpenAL_Sound_Buffer : public TSound_Buffer,
                              public TSound_3D_Buffer,
                              public std::enable_shared_from_this<TOpenAL_Sound_Buffer> {
 public:
-    // Makes a buffer of Description (checked by the caller) with the given AL
-    // sample format; answers Sound_Error_Out_Of_Memory into Result when the
-    // AL objects cannot be made, and no buffer.
-    static std::shared_ptr<TOpenAL_Sound_Buffer> Create(std::shared_ptr<TOpenAL_Context> Context,
-                                                        const TSound_Buffer_Description& Description,
-                                                        ALenum Format, TSound_Result& Result);
+    enum class TLayout {
+        // A 3-D buffer: one mono source placed in the world.
+        Positioned,
+        // A plain buffer: one source per output side, each sending only its
+        // side's samples straight to that side's channel, past OpenAL's own
+        // panning, so that volume and pan are exact gains per side (the
+        // device's direct channels are needed).
+        Sides,
+        // A plain buffer on a device without direct channels: one source
+        // straight ahead of the listener, without pan control.
+        Ahead,
+    };
+    // The layout a buffer of Description gets on Context.
+    static TLayout Layout_For(const TOpenAL_Context& Context,
+                              const TSound_Buffer_Description& Description);
+
+    // Makes a buffer of Description (checked by the caller) whose samples are
+    // of the AL format Format; answers Sound_Error_Out_Of_Memory into Result
+    // when the AL objects cannot be made, and no buffer.
+    static std::shared_ptr<TOpenAL_Sound_Buffer>
+    Create(std::shared_ptr<TOpenAL_Context> Context, const TSound_Buffer_Description& Description,
+           ALenum Format, TLayout Layout, TSound_Result& Result);
     TOpenAL_Sound_Buffer(std::shared_ptr<TOpenAL_Context> Context,
-                         const TSound_Buffer_Description& Description, ALenum Format);
+                         const TSound_Buffer_Description& Description, ALenum Format,
+                         TLayout Layout);
     ~TOpenAL_Sound_Buffer() override;
     TOpenAL_Sound_Buffer(const TOpenAL_Sound_Buffer&) = delete;
     TOpenAL_Sound_Buffer& operator=(const TOpenAL_Sound_Buffer&) = delete;
@@ -33,6 +50,8 @@ public:
     TSound_Result Stop() override;
     TSound_Result Get_Status(uint32_t& Status) override;
     TSound_Result Set_Volume(int32_t Volume) override;
+    // Sound_Error_Control_Unavailable unless the buffer has pan control and
+    // plays through its sides.
     TSound_Result Set_Pan(int32_t Pan) override;
     TSound_Result Set_Frequency(uint32_t Frequency) override;
     TSound_Result Get_3D_Buffer(std::shared_ptr<TSound_3D_Buffer>& Buffer_3D) override;
@@ -45,13 +64,24 @@ public:
 
 private:
     bool Has(uint32_t Caps) const { return (Description.Flags & Caps) != 0; }
+    bool Made() const { return Sources[0] != 0; }
     bool Upload();
+    void Apply_Gains() const;
+    ALint Source_State() const;
+    ALsizei Al_Count() const { return static_cast<ALsizei>(Count); }
 
     std::shared_ptr<TOpenAL_Context> Context;
     const TSound_Buffer_Description Description;
-    const ALenum Format;
+    const TLayout Layout;
+    // What each AL buffer holds: the described samples, or for the sides
+    // stereo frames of the same sample type.
+    ALenum Format = 0;
+    // The sources play together: started, paused and stopped in one call.
+    const size_t Count;
     TSound_Buffer_Memory Memory;
-    ALuint Buffer = 0;
-    ALuint Source = 0;
+    std::array<ALuint, 2> Buffers{};
+    std::array<ALuint, 2> Sources{};
+    int32_t Volume = 0;
+    int32_t Pan = 0;
     TSound_Vector Position;
 };

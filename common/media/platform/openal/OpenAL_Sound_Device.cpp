@@ -35,7 +35,9 @@ TSound_Result TOpenAL_Sound_Device::Create_Sound_Buffer(
     if (sample_format == 0 || format.Block_Align != format.Channels * format.Bits_Per_Sample / 8)
         return Sound_Error_Bad_Format;
     TSound_Result result = Sound_OK;
-    Buffer = TOpenAL_Sound_Buffer::Create(Context, Description, sample_format, result);
+    Buffer = TOpenAL_Sound_Buffer::Create(Context, Description, sample_format,
+                                          TOpenAL_Sound_Buffer::Layout_For(*context, Description),
+                                          result);
     return result;
 }
 
