@@ -9,22 +9,8 @@
 #include <map>
 
 namespace {
-// Larger pictures than this are taken as a damaged header, not as a skin.
-constexpr int32_t Max_Side = 16384;
 constexpr uint32_t File_Header_Size = 14;
 constexpr uint32_t Info_Header_Size = 40;
-
-uint32_t Read_U32(std::string_view B, size_t At) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(B[At])) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(B[At + 1])) << 8) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(B[At + 2])) << 16) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(B[At + 3])) << 24);
-}
-uint16_t Read_U16(std::string_view B, size_t At) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(B[At]) |
-                                 (static_cast<uint8_t>(B[At + 1]) << 8));
-}
-uint8_t Byte_At(std::string_view B, size_t At) { return static_cast<uint8_t>(B[At]); }
 
 void Put_U32(std::string& B, uint32_t V) {
     for (int i = 0; i < 4; ++i) B.push_back(static_cast<char>((V >> (8 * i)) & 0xFF));
@@ -40,68 +26,9 @@ uint32_t Row_Stride(int32_t Width, uint32_t Bits) {
 
 } // namespace
 
-bool Decode_Bitmap(std::string_view B, TBitmap& Out, TBitmap_Source* Source) {
-    if (B.size() < File_Header_Size + Info_Header_Size || B[0] != 'B' || B[1] != 'M')
-        return false;
-    const uint32_t data_offset = Read_U32(B, 10);
-    const uint32_t header_size = Read_U32(B, 14);
-    if (header_size < Info_Header_Size || header_size > B.size() - File_Header_Size) return false;
-    const auto width = static_cast<int32_t>(Read_U32(B, 18));
-    const auto raw_height = static_cast<int32_t>(Read_U32(B, 22));
-    const uint16_t bits = Read_U16(B, 28);
-    const uint32_t compression = Read_U32(B, 30);
-    uint32_t colours_used = Read_U32(B, 46);
-    if (width < 1 || width > Max_Side || raw_height == 0 || raw_height < -Max_Side ||
-        raw_height > Max_Side || compression != 0)
-        return false;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return false;
-    const bool top_down = raw_height < 0;
-    const int32_t height = top_down ? -raw_height : raw_height;
-
-    std::vector<TColor> palette;
-    if (bits <= 8) {
-        const uint32_t max_colours = 1u << bits;
-        if (colours_used == 0 || colours_used > max_colours) colours_used = max_colours;
-        const size_t at = File_Header_Size + header_size;
-        if (at + static_cast<size_t>(colours_used) * 4 > B.size()) return false;
-        for (uint32_t i = 0; i < colours_used; ++i)
-            palette.push_back(Make_Color(Byte_At(B, at + i * 4 + 2), Byte_At(B, at + i * 4 + 1),
-                                         Byte_At(B, at + i * 4)));
-    }
-    const uint32_t stride = Row_Stride(width, bits);
-    if (data_offset > B.size() ||
-        static_cast<uint64_t>(stride) * static_cast<uint64_t>(height) > B.size() - data_offset)
-        return false;
-
-    TBitmap bitmap(width, height);
-    for (int32_t row = 0; row < height; ++row) {
-        const size_t line = data_offset + static_cast<size_t>(row) * stride;
-        const int32_t y = top_down ? row : height - 1 - row;
-        for (int32_t x = 0; x < width; ++x) {
-            const auto ux = static_cast<size_t>(x);
-            TColor c = 0;
-            if (bits == 24 || bits == 32) {
-                const size_t p = line + ux * (bits / 8);
-                c = Make_Color(Byte_At(B, p + 2), Byte_At(B, p + 1), Byte_At(B, p));
-            } else {
-                const size_t bit = ux * bits;
-                const uint8_t byte = Byte_At(B, line + bit / 8);
-                const unsigned shift = 8 - bits - static_cast<unsigned>(bit % 8);
-                const unsigned index = (byte >> shift) & ((1u << bits) - 1);
-                // An index past a short palette reads as black, as viewers show it.
-                c = index < palette.size() ? palette[index] : Color_Black;
-            }
-            bitmap.Set_Pixel(x, y, c);
-        }
-    }
-    Out = std::move(bitmap);
-    if (Source != nullptr) *Source = {bits, std::move(palette)};
-    return true;
-}
-
 TBitmap::TBitmap(int32_t Width, int32_t Height, TColor Fill)
-    : Bitmap_Width(Range_Check<int32_t>(Width, 0, Max_Side)),
-      Bitmap_Height(Range_Check<int32_t>(Height, 0, Max_Side)),
+    : Bitmap_Width(Range_Check<int32_t>(Width, 0, Max_Bitmap_Side)),
+      Bitmap_Height(Range_Check<int32_t>(Height, 0, Max_Bitmap_Side)),
       Pixels(static_cast<size_t>(Width) * static_cast<size_t>(Height), Fill) {}
 
 size_t TBitmap::Index(int32_t X, int32_t Y) const {

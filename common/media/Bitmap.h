@@ -1,8 +1,10 @@
 #pragma once
 // A picture held in memory as 24-bit colours, and the Windows bitmap (.bmp)
-// files the game's window skins come in. Reading takes the uncompressed
-// layouts (1, 4, 8, 24 and 32 bits, bottom-up or top-down); writing picks an
-// 8-bit palette when the picture has at most 256 colours, else 24 bits.
+// files the game's window skins and textures come in. Reading takes what the
+// bitmap loader takes: the core, 40-byte and longer headers; 1, 4, 8, 16, 24
+// and 32 bits a pixel, bottom-up or top-down; run-length indexes of 8 and 4
+// bits; and 16 or 32 bits with colour masks. Writing picks an 8-bit palette
+// when the picture has at most 256 colours, else 24 bits.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +26,10 @@ constexpr TColor Color_Black = Make_Color(0, 0, 0);
 constexpr TColor Color_White = Make_Color(255, 255, 255);
 constexpr TColor Color_Green = Make_Color(0, 255, 0);
 constexpr TColor Color_Magenta = Make_Color(255, 0, 255);
+
+// Larger pictures than this on either side are taken as a damaged header,
+// not as the game's.
+constexpr int32_t Max_Bitmap_Side = 16384;
 
 class TBitmap {
 public:
@@ -49,19 +55,21 @@ private:
     std::vector<TColor> Pixels;
 };
 
-// What a bitmap file held beside its colours: its depth and, up to 8 bits,
-// its colour table.
+// What a bitmap file held beside its colours: its depth and, up to 8 bits
+// (run-length data included), its colour table.
 struct TBitmap_Source {
     uint16_t Bits_Per_Pixel = 0;
     std::vector<TColor> Color_Table;
 };
 
 // Decodes the bytes of a bitmap file into Bitmap (and Source, when given).
-// False, with both unchanged, when the bytes are truncated, compressed, of
-// another depth or not a bitmap, or their sizes and offsets disagree.
+// An index past a short colour table reads as black. False, with both
+// unchanged, when the bytes are truncated, damaged or not a bitmap, are of a
+// kind the bitmap loader does not take, or their sizes and offsets disagree
+// (Bitmap_Header.h and Bitmap_Run_Length.h say which).
 bool Decode_Bitmap(std::string_view Bytes, TBitmap& Bitmap, TBitmap_Source* Source = nullptr);
 // Reads a bitmap file into Bitmap. False, with Bitmap unchanged, when the file
-// is missing, unreadable, truncated, compressed or not a bitmap.
+// is missing or unreadable, or Decode_Bitmap refuses its bytes.
 bool Load_Bitmap_File(const std::string& File_Name, TBitmap& Bitmap);
 // Writes Bitmap as an uncompressed bottom-up bitmap file; false when the file
 // cannot be written.

@@ -86,7 +86,7 @@ TEST(Bitmap, Damaged_Or_Missing_Files_Fail_And_Leave_The_Bitmap_Alone) {
         {"not a bitmap", "PK" + good.substr(2)},
         {"truncated pixels", good.substr(0, good.size() - 1)},
         {"truncated header", good.substr(0, 30)},
-        {"compressed", compressed},
+        {"run-length from the top down", compressed},
         {"huge", huge},
     };
     for (const auto& [name, bytes] : cases) {
