@@ -37,27 +37,34 @@ void Decode_Indexes(const TBitmap_Header& H, const std::vector<TColor>& Palette,
     }
 }
 
-TColor Uncompressed_Pixel(std::string_view B, const TBitmap_Header& H,
-                          const std::vector<TColor>& Palette, size_t Line, size_t X) {
-    switch (H.Bits_Per_Pixel) {
-    case 32:
-    case 16: {
-        uint32_t p = 0;
-        const size_t at = Line + X * (H.Bits_Per_Pixel / 8);
-        for (size_t i = H.Bits_Per_Pixel / 8; i-- > 0;)
-            p = (p << 8) | Byte_At(B, at + i);
-        return Make_Color(H.Red.Level(p), H.Green.Level(p), H.Blue.Level(p));
-    }
-    case 24: {
-        const size_t at = Line + X * 3;
-        return Make_Color(Byte_At(B, at + 2), Byte_At(B, at + 1), Byte_At(B, at));
-    }
-    default: {
-        const size_t bit = X * H.Bits_Per_Pixel;
-        const uint8_t byte = Byte_At(B, Line + bit / 8);
-        const unsigned shift = 8u - H.Bits_Per_Pixel - static_cast<unsigned>(bit % 8);
-        return Palette_Color(Palette, (byte >> shift) & ((1u << H.Bits_Per_Pixel) - 1));
-    }
+uint32_t Read_Pixel_Value(std::string_view B, size_t At, unsigned Bits) {
+    const uint32_t low = Byte_At(B, At) | static_cast<uint32_t>(Byte_At(B, At + 1)) << 8;
+    if (Bits == 16) return low;
+    return low | static_cast<uint32_t>(Byte_At(B, At + 2)) << 16 |
+           static_cast<uint32_t>(Byte_At(B, At + 3)) << 24;
+}
+
+// Stored row Row, Line bytes into the file, uncompressed or with masks.
+void Decode_Row(std::string_view B, const TBitmap_Header& H, const std::vector<TColor>& Palette,
+                int32_t Row, size_t Line, TBitmap& Picture) {
+    const int32_t y = Picture_Row(H, Row);
+    const unsigned bits = H.Bits_Per_Pixel;
+    for (int32_t x = 0; x < H.Width; ++x) {
+        const auto ux = static_cast<size_t>(x);
+        if (bits == 24) {
+            const size_t at = Line + ux * 3;
+            Picture.Set_Pixel(x, y,
+                              Make_Color(Byte_At(B, at + 2), Byte_At(B, at + 1), Byte_At(B, at)));
+        } else if (bits >= 16) {
+            const uint32_t p = Read_Pixel_Value(B, Line + ux * (bits / 8), bits);
+            Picture.Set_Pixel(x, y, Make_Color(H.Red.Level(p), H.Green.Level(p), H.Blue.Level(p)));
+        } else {
+            const size_t bit = ux * bits;
+            const unsigned shift = 8u - bits - static_cast<unsigned>(bit % 8);
+            Picture.Set_Pixel(
+                x, y,
+                Palette_Color(Palette, (Byte_At(B, Line + bit / 8) >> shift) & ((1u << bits) - 1)));
+        }
     }
 }
 } // namespace
@@ -74,12 +81,9 @@ bool Decode_Bitmap(std::string_view B, TBitmap& Out, TBitmap_Source* Source) {
             return false;
         Decode_Indexes(h, palette, indexes, bitmap);
     } else {
-        for (int32_t row = 0; row < h.Height; ++row) {
-            const size_t line = h.Data_Offset + static_cast<size_t>(row) * h.Row_Bytes;
-            for (int32_t x = 0; x < h.Width; ++x)
-                bitmap.Set_Pixel(x, Picture_Row(h, row),
-                                 Uncompressed_Pixel(B, h, palette, line, static_cast<size_t>(x)));
-        }
+        for (int32_t row = 0; row < h.Height; ++row)
+            Decode_Row(B, h, palette, row, h.Data_Offset + static_cast<size_t>(row) * h.Row_Bytes,
+                       bitmap);
     }
     Out = std::move(bitmap);
     if (Source != nullptr) *Source = {h.Bits_Per_Pixel, std::move(palette)};

@@ -54,19 +54,17 @@ void Set_Channels(TBitmap_Header& H, uint32_t Red, uint32_t Green, uint32_t Blue
 } // namespace
 
 TBitmap_Channel TBitmap_Channel::Of_Mask(uint32_t Mask) {
-    if (Mask == 0) return {};
-    return {Mask, static_cast<unsigned>(std::countr_zero(Mask)),
-            static_cast<unsigned>(std::popcount(Mask))};
-}
-
-uint8_t TBitmap_Channel::Level(uint32_t Pixel) const {
-    if (Width == 0) return 0;
-    const uint32_t value = (Pixel & Mask) >> Shift;
-    if (Width >= 8) return static_cast<uint8_t>(value >> (Width - 8));
-    uint32_t level = value << (8 - Width);
-    for (unsigned filled = Width; filled < 8; filled *= 2)
-        level |= level >> filled;
-    return static_cast<uint8_t>(level);
+    TBitmap_Channel c;
+    if (Mask == 0) return c;
+    c.Mask = Mask;
+    c.Shift = static_cast<unsigned>(std::countr_zero(Mask));
+    c.Width = static_cast<unsigned>(std::popcount(Mask));
+    c.Repeat = 1;
+    unsigned held = c.Width;
+    for (; held < 8; held += c.Width)
+        c.Repeat = (c.Repeat << c.Width) | 1;
+    c.Drop = held - 8;
+    return c;
 }
 
 bool Read_Bitmap_Header(std::string_view B, TBitmap_Header& H) {

@@ -23,12 +23,19 @@ struct TBitmap_Channel {
     uint32_t Mask = 0;
     unsigned Shift = 0; // position of the lowest bit of Mask
     unsigned Width = 0; // number of bits in Mask
+    // The channel's value times Repeat holds its bits over and over, at
+    // least eight of them, the top eight above Drop.
+    uint32_t Repeat = 0;
+    unsigned Drop = 0;
 
     static TBitmap_Channel Of_Mask(uint32_t Mask);
     // The channel of Pixel scaled to 0..255: a narrower channel repeats its
     // bits downward, so that its largest value is 255 and 0 stays 0; a wider
     // one keeps its top eight bits; a channel without bits is 0.
-    uint8_t Level(uint32_t Pixel) const;
+    uint8_t Level(uint32_t Pixel) const {
+        // Narrow channels repeat to under 16 bits; wide ones have Repeat 1.
+        return static_cast<uint8_t>((((Pixel & Mask) >> Shift) * Repeat) >> Drop);
+    }
 };
 
 struct TBitmap_Header {
