@@ -48,7 +48,7 @@ struct TBitmap_Header {
     // (5-5-5 and 8-8-8) of uncompressed pixels.
     TBitmap_Channel Red, Green, Blue;
     // Up to 8 bits a pixel: Palette_Entries entries of Palette_Entry_Size
-    // bytes (blue, green, red, and a fourth byte but in a core header) at
+    // bytes (blue, green and red, and a fourth byte except in a core header) at
     // Palette_Offset, all inside the file.
     size_t Palette_Offset = 0;
     uint32_t Palette_Entries = 0;
