@@ -12,12 +12,13 @@
 namespace {
 void Check_Node(const TCD3DFileObject* Node) {
     for (; Node != nullptr; Node = Node->Next.get()) {
-        if (Node->Has_Geometry) {
-            if (Node->Vertices.size() != static_cast<size_t>(Node->Vertex_Count)) std::abort();
-            if (Node->Indices.size() != static_cast<size_t>(Node->Index_Count)) std::abort();
-            for (const uint16_t i : Node->Indices)
-                if (i >= Node->Vertices.size()) std::abort();
-            if (Node->Material_Count > 16) std::abort();
+        if (Node->Has_Geometry()) {
+            const TCD3DFileMesh& mesh = *Node->Mesh;
+            if (mesh.Vertices.size() != static_cast<size_t>(mesh.Vertex_Count)) std::abort();
+            if (mesh.Indices.size() != static_cast<size_t>(mesh.Index_Count)) std::abort();
+            for (const uint16_t i : mesh.Indices)
+                if (i >= mesh.Vertices.size()) std::abort();
+            if (mesh.Material_Count > 16 || mesh.Materials.size() > 16) std::abort();
         }
         Check_Node(Node->Child.get());
     }
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TX_File_Document document;
     std::string why;
     const TDevice_Result read = Read_X_File(bytes, document, why);
-    if (Device_Failed(read) && (!document.Objects.empty() || why.empty())) std::abort();
+    if (Device_Failed(read) && (!document.Empty() || why.empty())) std::abort();
 
     Register_Resource("XFILE", "Fuzz", bytes);
     TComponent_Owner form;

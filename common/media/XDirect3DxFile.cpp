@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr std::array<float, 16> Identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -32,20 +33,16 @@ TD3D_Vector Normalize(const TD3D_Vector& V) {
 
 TD3D_Color_Value Color(float R, float G, float B, float A) { return {R, G, B, A}; }
 
-// The document being walked, for the references of material lists; cleared
-// on every way out of the load.
-class TDocument_In_Use {
-public:
-    TDocument_In_Use(const TX_File_Document*& Slot, const TX_File_Document& Document) : Slot(Slot) {
-        Slot = &Document;
-    }
-    ~TDocument_In_Use() { Slot = nullptr; }
-    TDocument_In_Use(const TDocument_In_Use&) = delete;
-    TDocument_In_Use& operator=(const TDocument_In_Use&) = delete;
-
-private:
-    const TX_File_Document*& Slot;
-};
+// Slot 0 as every mesh starts with it.
+const TCD3DFileMaterial& White() {
+    static const TCD3DFileMaterial white = [] {
+        TCD3DFileMaterial m;
+        m.Material.Diffuse = Color(1, 1, 1, 1);
+        m.Material.Ambient = Color(1, 1, 1, 1);
+        return m;
+    }();
+    return white;
+}
 
 uint32_t Face_At(const std::vector<uint32_t>& Faces, size_t Position) {
     if (Position >= Faces.size()) throw ERange_Error();
@@ -53,10 +50,13 @@ uint32_t Face_At(const std::vector<uint32_t>& Faces, size_t Position) {
 }
 } // namespace
 
-TCD3DFileObject::TCD3DFileObject(TXDirectX* DX, const std::string& Name) : DX(DX), Name(Name), Matrix(Identity) {
-    Materials[0].Material.Diffuse = Color(1, 1, 1, 1);
-    Materials[0].Material.Ambient = Color(1, 1, 1, 1);
+const TCD3DFileMaterial& TCD3DFileMesh::Material(uint32_t Index) const {
+    static const TCD3DFileMaterial black;
+    if (Index < Materials.size()) return Materials[Index];
+    return Index == 0 ? White() : black;
 }
+
+TCD3DFileObject::TCD3DFileObject(TXDirectX* DX, const std::string& Name) : DX(DX), Name(Name) {}
 
 TCD3DFileObject::~TCD3DFileObject() {
     // Siblings go one after the other, not each inside the one before: a
@@ -67,6 +67,17 @@ TCD3DFileObject::~TCD3DFileObject() {
 
 void TCD3DFileObject::Trace(const std::string& Text) const {
     if (DX != nullptr && DX->LogLevel == 2) DX->Log(Text);
+}
+
+TCD3DFileMesh& TCD3DFileObject::Mesh_Part() {
+    if (!Mesh) Mesh = std::make_unique<TCD3DFileMesh>();
+    return *Mesh;
+}
+
+const std::array<float, 16>& TCD3DFileObject::Matrix() const { return Transform ? *Transform : Identity; }
+
+void TCD3DFileObject::SetMatrix(const std::array<float, 16>& Values) {
+    Transform = std::make_unique<std::array<float, 16>>(Values);
 }
 
 size_t SkipFaces(const uint32_t* Faces, uint32_t N) {
@@ -96,29 +107,32 @@ void TCD3DFileObject::SetMeshGeometry(const std::vector<TX_Vector>& Positions, u
     size_t position = 0;
     for (uint32_t f = 0; f < Face_Count; ++f) position += 1 + size_t{Face_At(Faces, position)};
     if (position > Faces.size()) throw ERange_Error();
-    Vertex_Count = Range_Cast<int32_t>(n);
-    Vertices.assign(n, TD3D_Vertex{});
+    TCD3DFileMesh& mesh = Mesh_Part();
+    mesh.Vertex_Count = Range_Cast<int32_t>(n);
+    mesh.Vertices.assign(n, TD3D_Vertex{});
     for (size_t i = 0; i < n; ++i) {
-        Vertices[i].X = Positions[i][0];
-        Vertices[i].Y = Positions[i][1];
-        Vertices[i].Z = Positions[i][2];
+        mesh.Vertices[i].X = Positions[i][0];
+        mesh.Vertices[i].Y = Positions[i][1];
+        mesh.Vertices[i].Z = Positions[i][2];
     }
-    Index_Count = Range_Cast<int32_t>(CountTriangleIndices(Faces.data(), Face_Count));
-    Trace("TCD3DFileObject.SetMeshGeometry( Indices:" + std::to_string(Index_Count) + ")");
-    Indices.assign(static_cast<size_t>(Index_Count), 0);
-    Has_Geometry = true;
+    mesh.Index_Count = Range_Cast<int32_t>(CountTriangleIndices(Faces.data(), Face_Count));
+    Trace("TCD3DFileObject.SetMeshGeometry( Indices:" + std::to_string(mesh.Index_Count) + ")");
+    mesh.Indices.assign(static_cast<size_t>(mesh.Index_Count), 0);
+    mesh.Has_Geometry = true;
 }
 
 void TCD3DFileObject::AddFace(uint32_t Material, const uint32_t* Faces, uint32_t Face_Count) {
     Trace("TCD3DFileObject.AddFace (Material:" + std::to_string(Material) + ", NumFaces:" + std::to_string(Face_Count) +
           ")");
-    if (Material >= 16) return;
-    Material_Count = std::max(Material_Count, static_cast<int32_t>(Material) + 1);
+    if (Material >= Max_Mesh_Materials) return;
+    TCD3DFileMesh& mesh = Mesh_Part();
+    mesh.Material_Count = std::max(mesh.Material_Count, static_cast<int32_t>(Material) + 1);
+    int32_t& material_indices = mesh.Material_Index_Counts[Material];
     size_t position = 0;
-    for (uint32_t m = 0; m <= Material; ++m) position += static_cast<size_t>(Materials[m].Index_Count);
+    for (uint32_t m = 0; m <= Material; ++m) position += static_cast<size_t>(mesh.Material_Index_Counts[m]);
     auto put = [&](uint32_t Index) {
-        if (position >= Indices.size()) throw ERange_Error();
-        Indices[position++] = Range_Cast<uint16_t>(Index);
+        if (position >= mesh.Indices.size()) throw ERange_Error();
+        mesh.Indices[position++] = Range_Cast<uint16_t>(Index);
     };
     size_t at = 0;
     for (uint32_t f = 0; f < Face_Count; ++f) {
@@ -128,62 +142,79 @@ void TCD3DFileObject::AddFace(uint32_t Material, const uint32_t* Faces, uint32_t
             put(index[0]);
             put(index[t]);
             put(index[t + 1]);
-            Materials[Material].Index_Count += 3;
+            material_indices += 3;
         }
         at += 1 + size_t{k};
     }
-    if (position != static_cast<size_t>(Index_Count))
+    if (position != static_cast<size_t>(mesh.Index_Count))
         Trace("TCD3DFileObject.AddFace (IndicesCount" + std::to_string(position) + ")");
 }
 
 void TCD3DFileObject::AddMaterial(uint32_t Index, const TD3D_Material& Material, int32_t Value,
                                   const std::string& Texture_Name) {
-    if (Index >= 16) return;
-    Materials[Index].Material = Material;
-    Materials[Index].Texture_Name = Texture_Name;
-    Materials[Index].Value = Value;
-    if (Material.Diffuse.A < 1.0f) Has_Transparency = true;
+    if (Index >= Max_Mesh_Materials) return;
+    std::vector<TCD3DFileMaterial>& slots = Mesh_Part().Materials;
+    if (Index >= slots.size()) {
+        const bool first = slots.empty();
+        // Exactly the slots given: a model of many small meshes keeps no
+        // spare ones.
+        slots.reserve(Index + 1);
+        slots.resize(Index + 1);
+        if (first) slots[0].Material = White().Material;
+    }
+    TCD3DFileMaterial& slot = slots[Index];
+    slot.Material = Material;
+    slot.Texture_Name = Texture_Name;
+    slot.Value = Value;
+    if (Material.Diffuse.A < 1.0f) Mesh->Has_Transparency = true;
 }
 
 void TCD3DFileObject::ComputeNormals() {
-    std::vector<TD3D_Vector> sums(Vertices.size());
+    if (!Mesh) return;
+    std::vector<TD3D_Vertex>& vertices = Mesh->Vertices;
+    const std::vector<uint16_t>& indices = Mesh->Indices;
+    std::vector<TD3D_Vector> sums(vertices.size());
     auto vertex = [&](uint16_t Index) -> const TD3D_Vertex& {
-        if (Index >= Vertices.size()) throw ERange_Error();
-        return Vertices[Index];
+        if (Index >= vertices.size()) throw ERange_Error();
+        return vertices[Index];
     };
-    const size_t count = std::min(Indices.size(), static_cast<size_t>(std::max(Index_Count, 0)));
+    const size_t count = std::min(indices.size(), static_cast<size_t>(std::max(Mesh->Index_Count, 0)));
     for (size_t t = 0; t + 2 < count; t += 3) {
-        const TD3D_Vertex &a = vertex(Indices[t]), &b = vertex(Indices[t + 1]), &c = vertex(Indices[t + 2]);
+        const TD3D_Vertex &a = vertex(indices[t]), &b = vertex(indices[t + 1]), &c = vertex(indices[t + 2]);
         const TD3D_Vector normal = Normalize(Cross(Sub(b, a), Sub(c, b)));
         for (size_t k = 0; k < 3; ++k) {
-            TD3D_Vector& sum = sums[Indices[t + k]];
+            TD3D_Vector& sum = sums[indices[t + k]];
             sum.X += normal.X;
             sum.Y += normal.Y;
             sum.Z += normal.Z;
         }
     }
-    for (size_t i = 0; i < Vertices.size(); ++i) {
+    for (size_t i = 0; i < vertices.size(); ++i) {
         TD3D_Vector sum = sums[i];
         if (Length(sum) < 0.1f) sum = {0, 0, 1};
         const TD3D_Vector normal = Normalize(sum);
-        Vertices[i].NX = normal.X;
-        Vertices[i].NY = normal.Y;
-        Vertices[i].NZ = normal.Z;
+        vertices[i].NX = normal.X;
+        vertices[i].NY = normal.Y;
+        vertices[i].NZ = normal.Z;
     }
 }
 
 void TCD3DFileObject::SetNormals(const std::vector<TX_Vector>& Normals) {
-    for (size_t i = 0; i < std::min(Normals.size(), Vertices.size()); ++i) {
-        Vertices[i].NX = Normals[i][0];
-        Vertices[i].NY = Normals[i][1];
-        Vertices[i].NZ = Normals[i][2];
+    if (!Mesh) return;
+    std::vector<TD3D_Vertex>& vertices = Mesh->Vertices;
+    for (size_t i = 0; i < std::min(Normals.size(), vertices.size()); ++i) {
+        vertices[i].NX = Normals[i][0];
+        vertices[i].NY = Normals[i][1];
+        vertices[i].NZ = Normals[i][2];
     }
 }
 
 void TCD3DFileObject::SetTextureCoords(const std::vector<std::array<float, 2>>& Coords) {
-    for (size_t i = 0; i < std::min(Coords.size(), Vertices.size()); ++i) {
-        Vertices[i].TU = Coords[i][0];
-        Vertices[i].TV = Coords[i][1];
+    if (!Mesh) return;
+    std::vector<TD3D_Vertex>& vertices = Mesh->Vertices;
+    for (size_t i = 0; i < std::min(Coords.size(), vertices.size()); ++i) {
+        vertices[i].TU = Coords[i][0];
+        vertices[i].TV = Coords[i][1];
     }
 }
 
@@ -246,15 +277,15 @@ TDevice_Result TXDirect3DxFile::LoadXFile(const std::string& Path, bool Is_Resou
         return Device_Generic_Failure;
     }
     TX_File_Document document;
-    if (const TDevice_Result r = Read_X_File(bytes, document, Load_Error); Device_Failed(r)) return r;
-    const TDocument_In_Use in_use(Document, document);
+    if (const TDevice_Result r = Read_X_File(std::move(bytes), document, Load_Error); Device_Failed(r)) return r;
     auto root = std::make_unique<TCD3DFileObject>(DX, "D3DFile_Root");
     TDevice_Result result = Device_Ok;
-    for (const auto& object : document.Objects) {
-        if (object->Template == "Frame")
-            result = ParseFrame(*object, *root);
-        else if (object->Template == "Mesh")
-            result = ParseMesh(*object, *root);
+    for (const TX_File_Child child : document.Objects()) {
+        const TX_File_Object& object = *child.Object;
+        if (object.Template() == "Frame")
+            result = ParseFrame(object, *root);
+        else if (object.Template() == "Mesh")
+            result = ParseMesh(object, *root);
         if (Device_Failed(result)) break;
     }
     if (Device_Failed(result)) return result;
@@ -263,17 +294,19 @@ TDevice_Result TXDirect3DxFile::LoadXFile(const std::string& Path, bool Is_Resou
 }
 
 TDevice_Result TXDirect3DxFile::ParseFrame(const TX_File_Object& Data, TCD3DFileObject& Parent) {
-    Trace("TDirect3DxFile.ParseFrame: " + Data.Name);
-    auto node = std::make_unique<TCD3DFileObject>(DX, Data.Name);
-    for (const TX_File_Child& child : Data.Children) {
+    const std::string name(Data.Name());
+    Trace("TDirect3DxFile.ParseFrame: " + name);
+    auto node = std::make_unique<TCD3DFileObject>(DX, name);
+    for (const TX_File_Child child : Data.Children()) {
         if (!child.Object) continue;
         const TX_File_Object& object = *child.Object;
+        const std::string_view kind = object.Template();
         TDevice_Result result = Device_Ok;
-        if (object.Template == "Frame") {
+        if (kind == "Frame") {
             result = ParseFrame(object, *node);
-        } else if (object.Template == "Mesh") {
+        } else if (kind == "Mesh") {
             result = ParseMesh(object, *node);
-        } else if (object.Template == "FrameTransformMatrix") {
+        } else if (kind == "FrameTransformMatrix") {
             std::array<float, 16> m;
             if (Read_Matrix_Data(object, m)) {
                 // The model's z axis points the other way.
@@ -288,21 +321,23 @@ TDevice_Result TXDirect3DxFile::ParseFrame(const TX_File_Object& Data, TCD3DFile
 }
 
 TDevice_Result TXDirect3DxFile::ParseMesh(const TX_File_Object& Data, TCD3DFileObject& Parent) {
-    Trace("TDirect3DxFile.ParseMesh: " + Data.Name);
+    const std::string name(Data.Name());
+    Trace("TDirect3DxFile.ParseMesh: " + name);
     TX_Mesh_Data mesh;
     if (!Read_Mesh_Data(Data, mesh)) {
-        Load_Error = "line " + std::to_string(Data.Line) + ": the mesh \"" + Data.Name + "\" is damaged";
+        Load_Error = "line " + std::to_string(Data.Line()) + ": the mesh \"" + name + "\" is damaged";
         return X_File_Bad_Data;
     }
-    auto node = std::make_unique<TCD3DFileObject>(DX, Data.Name);
+    auto node = std::make_unique<TCD3DFileObject>(DX, name);
     node->SetMeshGeometry(mesh.Positions, mesh.Face_Count, mesh.Faces);
     const uint32_t* faces = mesh.Faces.data();
     bool has_materials = false, has_normals = false;
-    for (const TX_File_Child& child : Data.Children) {
+    for (const TX_File_Child child : Data.Children()) {
         if (!child.Object) continue;
         const TX_File_Object& object = *child.Object;
+        const std::string_view kind = object.Template();
         bool damaged = false;
-        if (object.Template == "MeshMaterialList") {
+        if (kind == "MeshMaterialList") {
             uint32_t material_count = 0;
             std::vector<uint32_t> face_materials;
             damaged = !Read_Material_List_Data(object, material_count, face_materials);
@@ -332,21 +367,21 @@ TDevice_Result TXDirect3DxFile::ParseMesh(const TX_File_Object& Data, TCD3DFileO
                 has_materials = true;
                 damaged = Device_Failed(ParseMaterialList(object, *node));
             }
-        } else if (object.Template == "MeshNormals") {
+        } else if (kind == "MeshNormals") {
             std::vector<TX_Vector> normals;
             damaged = !Read_Normals_Data(object, normals);
             if (!damaged && normals.size() == mesh.Positions.size()) {
                 node->SetNormals(normals);
                 has_normals = true;
             }
-        } else if (object.Template == "MeshTextureCoords") {
+        } else if (kind == "MeshTextureCoords") {
             std::vector<std::array<float, 2>> coords;
             damaged = !Read_Texture_Coords_Data(object, coords);
             if (!damaged && coords.size() == mesh.Positions.size()) node->SetTextureCoords(coords);
         }
         if (damaged) {
             if (Load_Error.empty())
-                Load_Error = "line " + std::to_string(object.Line) + ": \"" + object.Template + "\" is damaged";
+                Load_Error = "line " + std::to_string(object.Line()) + ": \"" + std::string(kind) + "\" is damaged";
             return X_File_Bad_Data;
         }
     }
@@ -358,9 +393,12 @@ TDevice_Result TXDirect3DxFile::ParseMesh(const TX_File_Object& Data, TCD3DFileO
 
 TDevice_Result TXDirect3DxFile::ParseMaterialList(const TX_File_Object& Data, TCD3DFileObject& Node) {
     uint32_t number = 0;
-    for (const TX_File_Child& child : Data.Children) {
-        const TX_File_Object* object = child.Object ? child.Object.get() : Document->Resolve(child.Reference);
-        if (object == nullptr || object->Template != "Material") continue;
+    for (const TX_File_Child child : Data.Children()) {
+        // A material list refers to materials: an object of another kind
+        // that has the name is not the one meant.
+        const std::optional<TX_File_Object> object =
+            child.Object ? child.Object : Data.Document().Find("Material", child.Reference);
+        if (!object || object->Template() != "Material") continue;
         if (const TDevice_Result r = ParseMaterial(*object, number++, Node); Device_Failed(r)) return r;
     }
     return Device_Ok;
@@ -381,10 +419,12 @@ TDevice_Result TXDirect3DxFile::ParseMaterial(const TX_File_Object& Data, uint32
         material.Power = 1.0f;
     }
     std::string name;
-    if (!Data.Children.empty()) {
-        const TX_File_Child& first = Data.Children.front();
-        const TX_File_Object* object = first.Object ? first.Object.get() : Document->Resolve(first.Reference);
-        if (object != nullptr && object->Template == "TextureFilename" && !Read_Texture_Filename(*object, name))
+    const TX_File_Children children = Data.Children();
+    if (!children.empty()) {
+        const TX_File_Child first = children[0];
+        const std::optional<TX_File_Object> object =
+            first.Object ? first.Object : Data.Document().Find("TextureFilename", first.Reference);
+        if (object && object->Template() == "TextureFilename" && !Read_Texture_Filename(*object, name))
             return X_File_Bad_Data;
     }
     if (AutoLoadResources) {

@@ -15,17 +15,42 @@
 #include <string>
 #include <vector>
 
+// A mesh keeps the materials numbered below this.
+constexpr uint32_t Max_Mesh_Materials = 16;
+
 struct TCD3DFileMaterial {
     TD3D_Material Material;
-    std::string Texture_Name;
-    // Indices of this material's triangles.
-    int32_t Index_Count = 0;
     int32_t Value = 0;
+    std::string Texture_Name;
+};
+
+// What a mesh node holds beyond a frame's.
+struct TCD3DFileMesh {
+    std::vector<TD3D_Vertex> Vertices;
+    // Triangles, three indices each, grouped by material in material order.
+    std::vector<uint16_t> Indices;
+    // The materials given, as slots 0 .. 15 up to the highest one given: a
+    // mesh given none keeps none (see Material).
+    std::vector<TCD3DFileMaterial> Materials;
+    // Indices of each material's triangles, by material number.
+    std::array<int32_t, Max_Mesh_Materials> Material_Index_Counts{};
+    int32_t Vertex_Count = 0;
+    int32_t Index_Count = 0;
+    // One more than the highest material number a face was added with.
+    int32_t Material_Count = 0;
+    bool Has_Geometry = false;
+    bool Has_Transparency = false;
+
+    // Slot Index, or for a slot not given the material it starts as:
+    // white for slot 0, all zero for the others.
+    const TCD3DFileMaterial& Material(uint32_t Index) const;
 };
 
 // One node of the model's tree: a frame or a mesh. A node owns its first
 // child and its next sibling, and so the whole subtree and the siblings
-// after it.
+// after it. A node holds only what it was given: a frame has no mesh part
+// and, until SetMatrix, no matrix of its own, so that a file of many small
+// frames costs little more than its text.
 class TCD3DFileObject {
 public:
     TCD3DFileObject(TXDirectX* DX, const std::string& Name);
@@ -50,27 +75,24 @@ public:
     // Copy into the vertices in order, as far as both reach.
     void SetNormals(const std::vector<TX_Vector>& Normals);
     void SetTextureCoords(const std::vector<std::array<float, 2>>& Coords);
-    void SetMatrix(const std::array<float, 16>& Values) { Matrix = Values; }
+    // The transform, row-major: the identity until SetMatrix.
+    const std::array<float, 16>& Matrix() const;
+    void SetMatrix(const std::array<float, 16>& Values);
     // Node becomes the first child, or goes after the last child.
     void AddChild(std::unique_ptr<TCD3DFileObject> Node);
+    bool Has_Geometry() const { return Mesh && Mesh->Has_Geometry; }
 
     TXDirectX* DX;
     std::unique_ptr<TCD3DFileObject> Next;
     std::unique_ptr<TCD3DFileObject> Child;
     std::string Name;
-    // Row-major; the identity at creation.
-    std::array<float, 16> Matrix;
-    bool Has_Geometry = false;
-    int32_t Vertex_Count = 0;
-    std::vector<TD3D_Vertex> Vertices;
-    int32_t Index_Count = 0;
-    std::vector<uint16_t> Indices;
-    int32_t Material_Count = 0;
-    std::array<TCD3DFileMaterial, 17> Materials;
-    bool Has_Transparency = false;
+    // Null for a frame; made by the first mesh operation.
+    std::unique_ptr<TCD3DFileMesh> Mesh;
 
 private:
     void Trace(const std::string& Text) const;
+    TCD3DFileMesh& Mesh_Part();
+    std::unique_ptr<std::array<float, 16>> Transform;
     // The last child, so that appending does not walk the siblings.
     TCD3DFileObject* Last_Child = nullptr;
 };
@@ -95,10 +117,12 @@ public:
     // Loads the model at Path (or the "XFILE" resource named Path without
     // its extension) into a new root "D3DFile_Root". Device_Ok, or the
     // reader's failure, Device_Generic_Failure when it cannot be read, or
-    // X_File_Bad_Data for a model whose data
-    // does not hold what the file says; the root is then null. Meshes
-    // without vertices, indices above 16 bits and more than 65536 faces
-    // with several materials raise the overflow or range error.
+    // X_File_Bad_Data for a model whose data does not hold what the file
+    // says; the root is then null. Meshes without vertices, indices above 16 bits
+    // and more than 65536 faces with several materials raise the overflow
+    // or range error. The load's memory stays within a fixed multiple of
+    // the file's size whatever the file holds: some 25 times at the most,
+    // for files of nothing but tiny meshes or meshes of many materials.
     TDevice_Result LoadXFile(const std::string& Path, bool Is_Resource);
 
     const std::string& XFile() const { return XFile_Name; }
@@ -116,8 +140,8 @@ public:
     std::string Load_Error;
 
 private:
-    // Each answers X_File_Bad_Data for data that does not hold what
-    // the file says (Load_Error tells which); the node is then dropped.
+    // Each answers X_File_Bad_Data for data that does not hold what the
+    // file says (Load_Error tells which); the node is then dropped.
     TDevice_Result ParseFrame(const TX_File_Object& Data, TCD3DFileObject& Parent);
     TDevice_Result ParseMesh(const TX_File_Object& Data, TCD3DFileObject& Parent);
     TDevice_Result ParseMaterialList(const TX_File_Object& Data, TCD3DFileObject& Node);
@@ -125,5 +149,4 @@ private:
     void Trace(const std::string& Text) const;
 
     std::string XFile_Name;
-    const TX_File_Document* Document = nullptr;
 };

@@ -81,47 +81,52 @@ TEST(XDirect3DxFile, A_Model_Loads_Into_Frames_And_Meshes_With_Faces_Grouped_By_
     EXPECT_EQ(ship.Next->Name, "Loose");
     EXPECT_FALSE(ship.Next->Next);
     // The z axis is turned round.
-    EXPECT_EQ(ship.Matrix, (std::array<float, 16>{1, 2, -3, 4, 5, 6, -7, 8, -9, -10, 11, 12, 13, 14, -15, 16}));
+    EXPECT_EQ(ship.Matrix(), (std::array<float, 16>{1, 2, -3, 4, 5, 6, -7, 8, -9, -10, 11, 12, 13, 14, -15, 16}));
 
     ASSERT_TRUE(ship.Child);
     EXPECT_EQ(ship.Child->Name, "Turret");
-    EXPECT_FALSE(ship.Child->Has_Geometry);
+    EXPECT_FALSE(ship.Child->Has_Geometry());
     ASSERT_TRUE(ship.Child->Next);
     const TCD3DFileObject& hull = *ship.Child->Next;
     EXPECT_EQ(hull.Name, "Hull");
-    EXPECT_TRUE(hull.Has_Geometry);
-    EXPECT_EQ(hull.Vertex_Count, 4);
-    EXPECT_EQ(hull.Index_Count, 12);
+    EXPECT_TRUE(hull.Has_Geometry());
+    EXPECT_EQ(hull.Mesh->Vertex_Count, 4);
+    EXPECT_EQ(hull.Mesh->Index_Count, 12);
     // Material 0 (the second face) first, then material 1: the quad as a fan, then the last face.
-    EXPECT_EQ(hull.Indices, (std::vector<uint16_t>{0, 2, 3, 0, 1, 2, 0, 2, 3, 1, 2, 3}));
-    EXPECT_EQ(hull.Material_Count, 2);
-    EXPECT_EQ(hull.Materials[0].Index_Count, 3);
-    EXPECT_EQ(hull.Materials[1].Index_Count, 9);
+    EXPECT_EQ(hull.Mesh->Indices, (std::vector<uint16_t>{0, 2, 3, 0, 1, 2, 0, 2, 3, 1, 2, 3}));
+    EXPECT_EQ(hull.Mesh->Material_Count, 2);
+    EXPECT_EQ(hull.Mesh->Material_Index_Counts[0], 3);
+    EXPECT_EQ(hull.Mesh->Material_Index_Counts[1], 9);
 
-    const TD3D_Material& red = hull.Materials[0].Material;
+    const TD3D_Material& red = hull.Mesh->Materials[0].Material;
     EXPECT_EQ(red.Diffuse.R, 1);
     EXPECT_EQ(red.Diffuse.A, 0.5f);
     EXPECT_EQ(red.Ambient.A, 0.5f);
     EXPECT_EQ(red.Power, 8);
     EXPECT_EQ(red.Specular.B, 0.3f);
     EXPECT_EQ(red.Specular.A, 0);
-    EXPECT_EQ(hull.Materials[0].Texture_Name, "hull.bmp");
-    EXPECT_EQ(hull.Materials[1].Material.Diffuse.B, 1);
-    EXPECT_EQ(hull.Materials[1].Texture_Name, "");
-    EXPECT_TRUE(hull.Has_Transparency);
+    EXPECT_EQ(hull.Mesh->Materials[0].Texture_Name, "hull.bmp");
+    EXPECT_EQ(hull.Mesh->Materials[1].Material.Diffuse.B, 1);
+    EXPECT_EQ(hull.Mesh->Materials[1].Texture_Name, "");
+    EXPECT_TRUE(hull.Mesh->Has_Transparency);
 
-    EXPECT_EQ(hull.Vertices[2].X, 1);
-    EXPECT_EQ(hull.Vertices[2].Y, 1);
-    EXPECT_EQ(hull.Vertices[2].TU, 1);
-    EXPECT_EQ(hull.Vertices[3].TV, 1);
-    Expect_Normal(hull.Vertices[1], 0, 0, 1);
+    EXPECT_EQ(hull.Mesh->Vertices[2].X, 1);
+    EXPECT_EQ(hull.Mesh->Vertices[2].Y, 1);
+    EXPECT_EQ(hull.Mesh->Vertices[2].TU, 1);
+    EXPECT_EQ(hull.Mesh->Vertices[3].TV, 1);
+    Expect_Normal(hull.Mesh->Vertices[1], 0, 0, 1);
 
     const TCD3DFileObject& loose = *ship.Next;
-    EXPECT_EQ(loose.Indices, (std::vector<uint16_t>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(loose.Material_Count, 1);
-    EXPECT_FALSE(loose.Has_Transparency);
-    for (size_t i = 0; i < 3; ++i) Expect_Normal(loose.Vertices[i], 0, 0, -1);
-    for (size_t i = 3; i < 6; ++i) Expect_Normal(loose.Vertices[i], 0, 0, 1); // only a degenerate triangle
+    EXPECT_EQ(loose.Mesh->Indices, (std::vector<uint16_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(loose.Mesh->Material_Count, 1);
+    // No material given: none kept, and material 0 reads as white.
+    EXPECT_TRUE(loose.Mesh->Materials.empty());
+    EXPECT_EQ(loose.Mesh->Material(0).Material.Diffuse.G, 1);
+    EXPECT_EQ(loose.Mesh->Material(0).Material.Ambient.A, 1);
+    EXPECT_EQ(loose.Mesh->Material(1).Material.Diffuse.G, 0);
+    EXPECT_FALSE(loose.Mesh->Has_Transparency);
+    for (size_t i = 0; i < 3; ++i) Expect_Normal(loose.Mesh->Vertices[i], 0, 0, -1);
+    for (size_t i = 3; i < 6; ++i) Expect_Normal(loose.Mesh->Vertices[i], 0, 0, 1); // only a degenerate triangle
 }
 
 TEST(XDirect3DxFile, The_Sample_Models_Load) {
@@ -132,20 +137,20 @@ TEST(XDirect3DxFile, The_Sample_Models_Load) {
     EXPECT_EQ(scout.Name, "Scout");
     const TCD3DFileObject& hull = *scout.Child;
     EXPECT_EQ(hull.Name, "Hull");
-    EXPECT_EQ(hull.Index_Count, 7 * 3);
-    EXPECT_EQ(hull.Materials[0].Index_Count, 12);
-    EXPECT_EQ(hull.Materials[0].Texture_Name, "Dlg_List.bmp");
-    EXPECT_TRUE(hull.Has_Transparency);
+    EXPECT_EQ(hull.Mesh->Index_Count, 7 * 3);
+    EXPECT_EQ(hull.Mesh->Material_Index_Counts[0], 12);
+    EXPECT_EQ(hull.Mesh->Materials[0].Texture_Name, "Dlg_List.bmp");
+    EXPECT_TRUE(hull.Mesh->Has_Transparency);
     const TCD3DFileObject& engine = *hull.Next;
-    EXPECT_EQ(engine.Matrix[14], 1.1f);
-    EXPECT_EQ(engine.Child->Index_Count, 36);
+    EXPECT_EQ(engine.Matrix()[14], 1.1f);
+    EXPECT_EQ(engine.Child->Mesh->Index_Count, 36);
 
     ASSERT_EQ(f.XFile.LoadXFile(folder + "Asteroid.x", false), Device_Ok) << f.XFile.Load_Error;
     const TCD3DFileObject& rock = *f.XFile.Root->Child;
-    EXPECT_EQ(rock.Index_Count, 24);
-    EXPECT_EQ(rock.Material_Count, 1);
+    EXPECT_EQ(rock.Mesh->Index_Count, 24);
+    EXPECT_EQ(rock.Mesh->Material_Count, 1);
     // Computed normals point away from the rock's middle.
-    for (const TD3D_Vertex& v : rock.Vertices) EXPECT_GT(v.X * v.NX + v.Y * v.NY + v.Z * v.NZ, 0);
+    for (const TD3D_Vertex& v : rock.Mesh->Vertices) EXPECT_GT(v.X * v.NX + v.Y * v.NY + v.Z * v.NZ, 0);
 }
 
 TEST(XDirect3DxFile, Variants_Of_Materials_Normals_And_Matrices) {
@@ -153,13 +158,13 @@ TEST(XDirect3DxFile, Variants_Of_Materials_Normals_And_Matrices) {
         TLoader_Fixture f; // one material named: every face goes to it, in file order
         ASSERT_EQ(f.Load(Replace(Ship_Model, "{ 2; 3; 1, 0, 1;;", "{ 1; 3; 1, 0, 1;;")), Device_Ok);
         const TCD3DFileObject& hull = *f.XFile.Root->Child->Child->Next;
-        EXPECT_EQ(hull.Indices, (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 0, 2, 3, 1, 2, 3}));
-        EXPECT_EQ(hull.Material_Count, 1);
+        EXPECT_EQ(hull.Mesh->Indices, (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 0, 2, 3, 1, 2, 3}));
+        EXPECT_EQ(hull.Mesh->Material_Count, 1);
     }
     {
         TLoader_Fixture f; // a face list shorter than the faces: every face to material 0
         ASSERT_EQ(f.Load(Replace(Ship_Model, "{ 2; 3; 1, 0, 1;;", "{ 2; 2; 1, 0;;")), Device_Ok);
-        EXPECT_EQ(f.XFile.Root->Child->Child->Next->Materials[0].Index_Count, 12);
+        EXPECT_EQ(f.XFile.Root->Child->Child->Next->Mesh->Material_Index_Counts[0], 12);
     }
     {
         TLoader_Fixture f; // normals of another count are computed instead
@@ -167,22 +172,22 @@ TEST(XDirect3DxFile, Variants_Of_Materials_Normals_And_Matrices) {
                                  "MeshNormals { 3; 1;0;0;, 1;0;0;, 1;0;0;;")),
                   Device_Ok);
         const TCD3DFileObject& hull = *f.XFile.Root->Child->Child->Next;
-        for (const TD3D_Vertex& v : hull.Vertices) Expect_Normal(v, 0, 0, 1);
+        for (const TD3D_Vertex& v : hull.Mesh->Vertices) Expect_Normal(v, 0, 0, 1);
     }
     {
         TLoader_Fixture f; // a matrix of fifteen values is ignored; overridden materials
         f.XFile.override_material_settings = true;
         ASSERT_EQ(f.Load(Replace(Ship_Model, "13,14,15,16;;", "13,14,15;;")), Device_Ok);
         const TCD3DFileObject& ship = *f.XFile.Root->Child;
-        EXPECT_EQ(ship.Matrix, (std::array<float, 16>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+        EXPECT_EQ(ship.Matrix(), (std::array<float, 16>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
         const TCD3DFileObject& hull = *ship.Child->Next;
         for (int m = 0; m < 2; ++m) {
-            EXPECT_EQ(hull.Materials[m].Material.Diffuse.R, 1);
-            EXPECT_EQ(hull.Materials[m].Material.Diffuse.G, 1);
-            EXPECT_EQ(hull.Materials[m].Material.Diffuse.A, 1);
-            EXPECT_EQ(hull.Materials[m].Material.Power, 1);
+            EXPECT_EQ(hull.Mesh->Materials[m].Material.Diffuse.R, 1);
+            EXPECT_EQ(hull.Mesh->Materials[m].Material.Diffuse.G, 1);
+            EXPECT_EQ(hull.Mesh->Materials[m].Material.Diffuse.A, 1);
+            EXPECT_EQ(hull.Mesh->Materials[m].Material.Power, 1);
         }
-        EXPECT_FALSE(hull.Has_Transparency);
+        EXPECT_FALSE(hull.Mesh->Has_Transparency);
     }
 }
 
@@ -260,9 +265,9 @@ TEST(XDirect3DxFile, Node_Faces_And_Children) {
     TCD3DFileObject node(nullptr, "Node");
     node.SetMeshGeometry({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 3, faces);
     node.AddFace(0, faces.data(), 3);
-    EXPECT_EQ(node.Indices, (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 1, 2, 3}));
+    EXPECT_EQ(node.Mesh->Indices, (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 1, 2, 3}));
     node.AddFace(16, faces.data(), 1); // materials from 16 on add nothing
-    EXPECT_EQ(node.Material_Count, 1);
+    EXPECT_EQ(node.Mesh->Material_Count, 1);
     EXPECT_THROW(node.AddFace(0, faces.data(), 1), ERange_Error); // past the indices
 
     // Siblings are appended after the last one, also when a new node brings its own.

@@ -4,8 +4,8 @@
 #include <cmath>
 
 bool TX_File_Data::Dword(uint32_t& Value) {
-    if (Next >= Object.Values.size()) return false;
-    const TX_File_Value& v = Object.Values[Next];
+    if (Next >= Count) return false;
+    const TX_File_Value v = Object.Value(Next);
     if (v.Kind != TX_File_Value::TKind::Integer || v.Number < 0 || v.Number > 4294967295.0) return false;
     Value = static_cast<uint32_t>(v.Number);
     ++Next;
@@ -13,8 +13,8 @@ bool TX_File_Data::Dword(uint32_t& Value) {
 }
 
 bool TX_File_Data::Single(float& Value) {
-    if (Next >= Object.Values.size()) return false;
-    const TX_File_Value& v = Object.Values[Next];
+    if (Next >= Count) return false;
+    const TX_File_Value v = Object.Value(Next);
     if (v.Kind == TX_File_Value::TKind::String || !(std::fabs(v.Number) <= FLT_MAX)) return false;
     Value = static_cast<float>(v.Number);
     ++Next;
@@ -22,10 +22,10 @@ bool TX_File_Data::Single(float& Value) {
 }
 
 bool TX_File_Data::Text(std::string& Value) {
-    if (Next >= Object.Values.size()) return false;
-    const TX_File_Value& v = Object.Values[Next];
+    if (Next >= Count) return false;
+    const TX_File_Value v = Object.Value(Next);
     if (v.Kind != TX_File_Value::TKind::String) return false;
-    Value = Object.Strings.at(static_cast<size_t>(v.Number));
+    Value = v.Text;
     ++Next;
     return true;
 }
@@ -55,16 +55,25 @@ bool Read_Mesh_Data(const TX_File_Object& Object, TX_Mesh_Data& Mesh) {
     if (!Read_Records(data, Mesh.Positions)) return false;
     const auto vertex_count = static_cast<uint32_t>(Mesh.Positions.size());
     if (!data.Dword(Mesh.Face_Count) || Mesh.Face_Count > data.Remaining()) return false;
-    for (uint32_t f = 0; f < Mesh.Face_Count; ++f) {
-        uint32_t k = 0;
-        if (!data.Dword(k) || k > data.Remaining()) return false;
-        Mesh.Faces.push_back(k);
-        for (uint32_t i = 0; i < k; ++i) {
-            uint32_t index = 0;
-            if (!data.Dword(index) || index >= vertex_count) return false;
-            Mesh.Faces.push_back(index);
+    // Checked and counted before they are stored, so that the faces take no
+    // spare room of a growing list.
+    auto walk_faces = [&](TX_File_Data Data, auto&& Take) {
+        for (uint32_t f = 0; f < Mesh.Face_Count; ++f) {
+            uint32_t k = 0;
+            if (!Data.Dword(k) || k > Data.Remaining()) return false;
+            Take(k);
+            for (uint32_t i = 0; i < k; ++i) {
+                uint32_t index = 0;
+                if (!Data.Dword(index) || index >= vertex_count) return false;
+                Take(index);
+            }
         }
-    }
+        return true;
+    };
+    size_t stored = 0;
+    if (!walk_faces(data, [&](uint32_t) { ++stored; })) return false;
+    Mesh.Faces.reserve(stored);
+    walk_faces(data, [&](uint32_t Value) { Mesh.Faces.push_back(Value); });
     return true;
 }
 

@@ -20,16 +20,17 @@ using TX_Vector = std::array<float, 3>;
 // taking nothing, when the next value is not of the kind asked for.
 class TX_File_Data {
 public:
-    explicit TX_File_Data(const TX_File_Object& Object) : Object(Object) {}
+    explicit TX_File_Data(const TX_File_Object& Object) : Object(Object), Count(Object.Value_Count()) {}
     // A whole number from 0 to 2^32 - 1.
     bool Dword(uint32_t& Value);
     // A number that fits a single.
     bool Single(float& Value);
     bool Text(std::string& Value);
-    size_t Remaining() const { return Object.Values.size() - Next; }
+    size_t Remaining() const { return Count - Next; }
 
 private:
-    const TX_File_Object& Object;
+    TX_File_Object Object;
+    size_t Count;
     size_t Next = 0;
 };
 
