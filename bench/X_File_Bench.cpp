@@ -143,7 +143,8 @@ void Register() {
                                          Write_Material_Numbers(faces, path);
                                          Load_Repeatedly(state, path);
                                      })
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
 }
 } // namespace
