@@ -352,17 +352,13 @@ TDevice_Result TXDirect3DxFile::ParseMesh(const TX_File_Object& Data, TCD3DFileO
                         offsets[f] = at;
                         at += 1 + faces[at];
                     }
-                    // Only the numbers some face has can add anything: taking
-                    // them in order is the same as trying every number below
-                    // the material count.
-                    std::vector<uint32_t> used = face_materials;
-                    std::sort(used.begin(), used.end());
-                    used.erase(std::unique(used.begin(), used.end()), used.end());
-                    for (const uint32_t m : used) {
-                        if (m >= material_count) break;
+                    // A node keeps 16 materials: the faces of higher numbers
+                    // add nothing, so only the numbers below both limits are
+                    // walked, each over the faces once.
+                    const uint32_t groups = std::min(material_count, Max_Mesh_Materials);
+                    for (uint32_t m = 0; m < groups; ++m)
                         for (uint32_t f = 0; f < mesh.Face_Count; ++f)
                             if (face_materials[f] == m) node->AddFace(m, faces + offsets[f], 1);
-                    }
                 }
                 has_materials = true;
                 damaged = Device_Failed(ParseMaterialList(object, *node));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 // A frame with a transform, a child frame and a mesh whose quad and two
 // triangles alternate between two materials (one given by reference, with
@@ -234,6 +236,68 @@ TEST(XDirect3DxFile, A_Broken_Model_Fails_With_No_Tree) {
     }
     TLoader_Fixture f;
     EXPECT_EQ(f.XFile.LoadXFile("Missing.x", true), Device_Generic_Failure);
+}
+
+TEST(XDirect3DxFile, Faces_Of_Many_Material_Numbers_Keep_Those_Below_Sixteen_And_The_Count) {
+    // Face f is (f % 16, f % 16 + 1, f % 16 + 2) and named Number(f), in a
+    // list of Materials materials.
+    auto load = [](TLoader_Fixture& F, uint32_t Faces, uint32_t Materials, uint32_t (*Number)(uint32_t)) {
+        std::string text = "xof 0302txt 0032\nMesh { 18; ";
+        for (int v = 0; v < 18; ++v) text += std::to_string(v) + ";0;0;,";
+        text += "; " + std::to_string(Faces) + "; ";
+        for (uint32_t f = 0; f < Faces; ++f) {
+            const uint32_t v = f % 16;
+            text += "3;" + std::to_string(v) + "," + std::to_string(v + 1) + "," + std::to_string(v + 2) + ";,";
+        }
+        text += "; MeshMaterialList { " + std::to_string(Materials) + "; " + std::to_string(Faces) + "; ";
+        for (uint32_t f = 0; f < Faces; ++f) text += std::to_string(Number(f)) + ",";
+        text += ";; } }";
+        return F.Load(text);
+    };
+    auto triangle = [](uint32_t F) {
+        return std::vector<uint16_t>{static_cast<uint16_t>(F % 16), static_cast<uint16_t>(F % 16 + 1),
+                                     static_cast<uint16_t>(F % 16 + 2)};
+    };
+    {
+        // 40 faces numbered f % 20 of 18 materials: numbers 16 and 17 lie
+        // beyond what a mesh keeps, 18 and 19 beyond the list; their faces'
+        // room stays at the end, unfilled.
+        TLoader_Fixture f;
+        ASSERT_EQ(load(f, 40, 18, [](uint32_t F) { return F % 20; }), Device_Ok) << f.XFile.Load_Error;
+        const TCD3DFileMesh& mesh = *f.XFile.Root->Child->Mesh;
+        std::vector<uint16_t> expected;
+        for (uint32_t m = 0; m < 16; ++m)
+            for (const uint32_t face : {m, m + 20}) {
+                const std::vector<uint16_t> t = triangle(face);
+                expected.insert(expected.end(), t.begin(), t.end());
+            }
+        expected.resize(40 * 3, 0);
+        EXPECT_EQ(mesh.Indices, expected);
+        EXPECT_EQ(mesh.Material_Count, 16);
+        for (uint32_t m = 0; m < 16; ++m) EXPECT_EQ(mesh.Material_Index_Counts[m], 6) << m;
+    }
+    {
+        // 65,536 faces, the most that are grouped, each of its own number:
+        // the first sixteen are kept, in order.
+        TLoader_Fixture f;
+        ASSERT_EQ(load(f, 65536, 65536, [](uint32_t F) { return F; }), Device_Ok) << f.XFile.Load_Error;
+        const TCD3DFileMesh& mesh = *f.XFile.Root->Child->Mesh;
+        ASSERT_EQ(mesh.Indices.size(), 65536u * 3);
+        for (uint32_t face = 0; face < 16; ++face)
+            EXPECT_EQ(std::vector<uint16_t>(mesh.Indices.begin() + face * 3, mesh.Indices.begin() + face * 3 + 3),
+                      triangle(face));
+        EXPECT_TRUE(std::all_of(mesh.Indices.begin() + 48, mesh.Indices.end(), [](uint16_t I) { return I == 0; }));
+        EXPECT_EQ(mesh.Material_Count, 16);
+        for (uint32_t m = 0; m < 16; ++m) EXPECT_EQ(mesh.Material_Index_Counts[m], 3) << m;
+        EXPECT_TRUE(mesh.Materials.empty()); // the list gives numbers, no materials
+        EXPECT_EQ(mesh.Material(0).Material.Diffuse.R, 1); // slot 0 reads as it starts: white
+        EXPECT_EQ(mesh.Material(1).Material.Diffuse.R, 0);
+    }
+    {
+        // One face more is more than can be grouped.
+        TLoader_Fixture f;
+        EXPECT_THROW(load(f, 65537, 2, [](uint32_t F) { return F % 2; }), ERange_Error);
+    }
 }
 
 TEST(XDirect3DxFile, Meshes_Beyond_What_Can_Be_Drawn_Raise) {
