@@ -390,11 +390,21 @@ TDevice_Result TXDirect3DxFile::ParseMesh(const TX_File_Object& Data, TCD3DFileO
 TDevice_Result TXDirect3DxFile::ParseMaterialList(const TX_File_Object& Data, TCD3DFileObject& Node) {
     uint32_t number = 0;
     for (const TX_File_Child child : Data.Children()) {
-        // A material list refers to materials: an object of another kind
-        // that has the name is not the one meant.
-        const std::optional<TX_File_Object> object =
-            child.Object ? child.Object : Data.Document().Find("Material", child.Reference);
-        if (!object || object->Template() != "Material") continue;
+        std::optional<TX_File_Object> object = child.Object;
+        if (!object) {
+            // The reader keeps no identifiers: a reference by identifier
+            // alone cannot be followed, and is passed over.
+            if (child.Reference.empty()) continue;
+            // A material list refers to materials: an object of another kind
+            // that has the name is not the one meant.
+            object = Data.Document().Find("Material", child.Reference);
+            if (!object) {
+                Load_Error = "line " + std::to_string(Data.Line()) + ": the reference {" +
+                             std::string(child.Reference) + "} in \"MeshMaterialList\" names no material";
+                return X_File_Bad_Data;
+            }
+        }
+        if (object->Template() != "Material") continue;
         if (const TDevice_Result r = ParseMaterial(*object, number++, Node); Device_Failed(r)) return r;
     }
     return Device_Ok;

@@ -118,7 +118,8 @@ public:
     // its extension) into a new root "D3DFile_Root". Device_Ok, or the
     // reader's failure, Device_Generic_Failure when it cannot be read, or
     // X_File_Bad_Data for a model whose data does not hold what the file
-    // says; the root is then null. Meshes without vertices, indices above 16 bits
+    // says or whose material list refers to a material it does not hold;
+    // the root is then null. Meshes without vertices, indices above 16 bits
     // and more than 65536 faces with several materials raise the overflow
     // or range error. The load's memory stays within a fixed multiple of
     // the file's size whatever the file holds: some 25 times at the most,
@@ -141,7 +142,8 @@ public:
 
 private:
     // Each answers X_File_Bad_Data for data that does not hold what the
-    // file says (Load_Error tells which); the node is then dropped.
+    // file says, or a reference in a material list that names no material
+    // of the file (Load_Error tells which); the node is then dropped.
     TDevice_Result ParseFrame(const TX_File_Object& Data, TCD3DFileObject& Parent);
     TDevice_Result ParseMesh(const TX_File_Object& Data, TCD3DFileObject& Parent);
     TDevice_Result ParseMaterialList(const TX_File_Object& Data, TCD3DFileObject& Node);

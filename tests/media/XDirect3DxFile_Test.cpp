@@ -226,6 +226,8 @@ TEST(XDirect3DxFile, A_Broken_Model_Fails_With_No_Tree) {
         {"value beyond a single", Replace(Ship_Model, "8.0;", "1e39;"), X_File_Bad_Data},
         {"lying normal count", Replace(Ship_Model, "MeshNormals { 4;", "MeshNormals { 400;"), X_File_Bad_Data},
         {"texture name not a text", Replace(Ship_Model, "\"hull.bmp\";", "7;"), X_File_Bad_Data},
+        {"reference to nothing", Replace(Ship_Model, "{Red}", "{Nowhere}"), X_File_Bad_Data},
+        {"reference to a frame, not a material", Replace(Ship_Model, "{Red}", "{Ship}"), X_File_Bad_Data},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -234,8 +236,48 @@ TEST(XDirect3DxFile, A_Broken_Model_Fails_With_No_Tree) {
         EXPECT_FALSE(f.XFile.Root);
         EXPECT_FALSE(f.XFile.Load_Error.empty());
     }
+    {
+        TLoader_Fixture f;
+        EXPECT_EQ(f.XFile.LoadXFile("Missing.x", true), Device_Generic_Failure);
+    }
     TLoader_Fixture f;
-    EXPECT_EQ(f.XFile.LoadXFile("Missing.x", true), Device_Generic_Failure);
+    f.Load(Replace(Ship_Model, "{Red}", "{Nowhere}"));
+    EXPECT_EQ(f.XFile.Load_Error, "line 23: the reference {Nowhere} in \"MeshMaterialList\" names no material");
+}
+
+TEST(XDirect3DxFile, A_Reference_In_A_Material_List_Finds_The_Material_Of_Its_Name) {
+    // Objects of other kinds share the names; the first material of a name
+    // is the one found, and the texture a material refers to is found among
+    // the texture names alike. A reference by identifier alone cannot be
+    // followed and takes no number.
+    const std::string model = R"(xof 0302txt 0032
+Frame Box { Frame Paint { } }
+Material Box { 0;1;0;1;; 4; 0;0;0;; 0;0;0;; {Paint} }
+Material Box { 0;0;1;1;; 4; 0;0;0;; 0;0;0;; }
+TextureFilename Paint { "paint.bmp"; }
+Mesh Crate {
+  3; 0;0;0;, 1;0;0;, 0;1;0;;
+  2; 3;0,1,2;, 3;0,2,1;;
+  MeshMaterialList { 2; 2; 1, 0;;
+    Material { 1;0;0;1;; 1; 0;0;0;; 0;0;0;; }
+    { <01234567-89AB-CDEF-0123-456789ABCDEF> }
+    {Box}
+  }
+}
+)";
+    TLoader_Fixture f;
+    ASSERT_EQ(f.Load(model), Device_Ok) << f.XFile.Load_Error;
+    const TCD3DFileMesh& crate = *f.XFile.Root->Child->Next->Mesh;
+    ASSERT_EQ(crate.Materials.size(), 2u);
+    EXPECT_EQ(crate.Materials[0].Material.Diffuse.R, 1);
+    const TCD3DFileMaterial& box = crate.Materials[1];
+    EXPECT_EQ(box.Material.Diffuse.G, 1);
+    EXPECT_EQ(box.Material.Diffuse.B, 0);
+    EXPECT_EQ(box.Material.Power, 4);
+    EXPECT_EQ(box.Texture_Name, "paint.bmp");
+    // The second face is material 0's, the first the box's.
+    EXPECT_EQ(crate.Indices, (std::vector<uint16_t>{0, 2, 1, 0, 1, 2}));
+    EXPECT_EQ(crate.Material_Index_Counts[1], 3);
 }
 
 TEST(XDirect3DxFile, Faces_Of_Many_Material_Numbers_Keep_Those_Below_Sixteen_And_The_Count) {
