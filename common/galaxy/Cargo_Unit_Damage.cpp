@@ -6,6 +6,7 @@
 
 #include "Abilities_Base.h"
 #include "Checked_Math.h"
+#include "Damage_Type_Effects.h"
 #include "Datafile_DamageTypes.h"
 #include "Datafile_ShipComponent.h"
 #include "Empire_List.h"
@@ -55,7 +56,7 @@ TCargo_Hit TCargo_Item_Unit::Apply_Damage(uint16_t Damage_Type, int32_t Directio
     const int32_t n = design->Components.Count();
 
     float effect_damage = static_cast<float>(d);
-    const bool handled = type->Apply_Special_Effects(Damage_Target_None, TDamage_Target{}, effect_damage);
+    const bool handled = Apply_Special_Effects(*type, Damage_Target_None, TDamage_Target{}, effect_damage);
     d = effect_damage;
     if (!handled) {
         if (d > 0) d = Share(type->Get_Percent_For_Kind(vehicle_type), d);

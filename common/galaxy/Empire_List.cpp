@@ -1,17 +1,35 @@
 #include "Empire_List.h"
 
 #include "Datafile_GameSettings.h"
+#include "Galaxy_Rules_View.h"
 #include "Game_Setup.h"
 #include "RaceList.h"
 #include "Text_Helpers.h"
+#include "Vehicle_Statistics.h"
 
 std::unique_ptr<TEmpire_List> Main_Empire_List;
+// The rules find this list's contents through the galaxy's view of it.
+[[maybe_unused]] const bool Rules_View_Installed = Install_Galaxy_Rules_View();
 
 TRace* TEmpire::Get_Race() const {
     return Main_Race_List ? Main_Race_List->Get_Race_By_ID(Race_ID) : nullptr;
 }
 
 std::string TEmpire::Get_Full_Name() const { return Trim_Text(First_Name + ' ' + Second_Name); }
+
+bool TEmpire::Has_Treaty_Or_Same_Alliance_With(uint16_t Empire) {
+    return Political_Status.Has_Treaty_Or_Same_Alliance(Party_Empire, Empire);
+}
+
+void TEmpire::Count_Design_Statistics(uint16_t Design, uint8_t Kind, int32_t N) {
+    if (Design < 1) return;
+    switch (Kind) {
+    case Statistics_Built: Design_Statistics.Add_Built(Design, N); break;
+    case Statistics_Destroyed: Design_Statistics.Add_Destroyed(Design, N); break;
+    case Statistics_Captured: Design_Statistics.Add_Captured(Design, N); break;
+    default: break;
+    }
+}
 
 bool TEmpire::Has_Full_View() const {
     return Full_View || (Game_Setup && Game_Setup->Visibility_Mode == Visibility_Full);

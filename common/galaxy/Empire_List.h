@@ -12,6 +12,7 @@
 #include "Map_Markers.h"
 #include "Political_Status.h"
 #include "Queue_Holder_List.h"
+#include "Rules_Empire.h"
 #include "Vehicle_Design_List.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ struct TEmpire_Options {
     bool Colony_Flag_On_Capture = false;
 };
 
-class TEmpire {
+class TEmpire : public TRules_Empire {
 public:
     uint16_t Number = 0;
     uint16_t Race_ID = 0;
@@ -61,8 +62,8 @@ public:
     TPolitical_Status Political_Status;
     TEvent_Log Event_Log;
 
-    // First and second name with a blank between, outer blanks removed.
-    std::string Get_Full_Name() const;
+    uint16_t Get_Empire_Number() const override { return Number; }
+    std::string Get_Full_Name() const override;
     // The empire's flag, or the game setup's full-view mode.
     bool Has_Full_View() const;
     // The game setup's AI switch (1 or more), else the empire's flag.
@@ -77,7 +78,10 @@ public:
     void Scale_Upkeep(const TResource_Amounts& Amounts, uint8_t Kind, float Percent,
                       TResource_Amounts& Out) const;
     // The race of Race_ID in Main_Race_List; nullptr without list or race.
-    TRace* Get_Race() const;
+    TRace* Get_Race() const override;
+    bool Has_Treaty_Or_Same_Alliance_With(uint16_t Empire) override;
+    // Nothing for a design id below 1 or another kind.
+    void Count_Design_Statistics(uint16_t Design, uint8_t Kind, int32_t N) override;
 };
 
 class TEmpire_List {

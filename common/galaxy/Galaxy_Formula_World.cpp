@@ -29,17 +29,22 @@ namespace {
 TEmpire* Empire_Record(int32_t Number) {
     return Main_Empire_List ? Main_Empire_List->Get_Empire(Number) : nullptr;
 }
+
+// The slot-21 empire: the rules store it as what they know of an empire.
+const TEmpire* Slot_Empire(const TFormula_Object_Pointers& Slots) {
+    return dynamic_cast<const TEmpire*>(Slots.Get<TRules_Empire>(Owner_Kind_Empire));
+}
 } // namespace
 
 int32_t TGalaxy_Formula_World::Tech_Area_Level(const TFormula_Object_Pointers& Slots,
                                                const std::string& Name) const {
-    const TEmpire* Empire = Slots.Get<TEmpire>(Owner_Kind_Empire);
+    const TEmpire* Empire = Slot_Empire(Slots);
     return Empire ? Empire->Research.Get_Tech_Area_Level(Name) : 0;
 }
 
 bool TGalaxy_Formula_World::Research_Has_Id(const TFormula_Object_Pointers& Slots,
                                             int32_t Id) const {
-    const TEmpire* Empire = Slots.Get<TEmpire>(Owner_Kind_Empire);
+    const TEmpire* Empire = Slot_Empire(Slots);
     return Empire && Empire->Research.Has_ID(Range_Cast<uint16_t>(Id));
 }
 
@@ -100,7 +105,7 @@ int32_t TGalaxy_Formula_World::Count_Facilities(const TFormula_Object_Pointers& 
                                                 const std::string& Text) const {
     const TSpace_Object* Object = Slots.Get<TSpace_Object>(19);
     const TSystem* System = Slots.Get<TSystem>(Owner_Kind_Star_System);
-    const TEmpire* Empire = Slots.Get<TEmpire>(Owner_Kind_Empire);
+    const TEmpire* Empire = Slot_Empire(Slots);
     const uint16_t Type = By_Ability ? Get_Ability_Type_By_Name(Text) : 0;
     // Counting by ability needs the empire the abilities are asked for and
     // a type the text names.

@@ -7,6 +7,7 @@
 #include "Empire_List.h"
 #include "Error_Report.h"
 #include "File_System.h"
+#include "Galaxy_Rules_View.h"
 #include "Io.h"
 #include "Path_Settings.h"
 #include "Race.h"
@@ -20,6 +21,8 @@
 
 bool Fixed_System_Names = false;
 std::unique_ptr<TSystem_List> System_List;
+// The rules find this list's contents through the galaxy's view of it.
+[[maybe_unused]] const bool Rules_View_Installed = Install_Galaxy_Rules_View();
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "Cargo_Item_List.h"
 #include "Checked_Math.h"
 #include "Construction_Queue.h"
+#include "Damage_Type_Effects.h"
 #include "Datafile_DamageTypes.h"
 #include "Datafile_Main_Strings.h"
 #include "Empire_List.h"
@@ -50,7 +51,7 @@ bool TPlanet::Apply_Damage(int32_t Attacker_ID, uint16_t Damage_Type_Number, boo
     const TDamage_Type* Type = Get_Damage_Type(Damage_Type_Number);
     TDamage_Target Target;
     Target.Space_Object = this;
-    const bool Handled = Type && Type->Apply_Special_Effects(Owner_Kind_Space_Object, Target, Amount);
+    const bool Handled = Type && Apply_Special_Effects(*Type, Owner_Kind_Space_Object, Target, Amount);
     if (!Handled) {
         if (Type) Amount = Type->Get_Percent_For_Kind(Get_Body_Class()) / 100.0f * Amount;
         const int32_t Reserve_Held = Get_Reserve();

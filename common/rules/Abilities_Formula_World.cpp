@@ -2,7 +2,7 @@
 
 #include "Abilities_Base.h"
 #include "Abilities_Const.h"
-#include "Empire_List.h"
+#include "Rules_Empire.h"
 
 namespace {
 TAbilities_Base* Holder_In(const TFormula_Object_Pointers& Objects, int Slot) {
@@ -27,8 +27,8 @@ bool TAbilities_Formula_World::Holder_Has_Ability(const TFormula_Object_Pointers
                                                   const std::string& Name) const {
     TAbilities_Base* holder = Holder_In(Objects, Slot);
     if (!holder) return false;
-    const auto* empire = Objects.Get<TEmpire>(Owner_Kind_Empire);
-    return holder->Has_Ability_Type(empire ? empire->Number : 0, Get_Ability_Type_By_Name(Name));
+    const auto* empire = Objects.Get<TRules_Empire>(Owner_Kind_Empire);
+    return holder->Has_Ability_Type(empire ? empire->Get_Empire_Number() : 0, Get_Ability_Type_By_Name(Name));
 }
 
 double TAbilities_Formula_World::Design_Ability_Total(const TFormula_Object_Pointers& Objects,

@@ -4,14 +4,14 @@
 #include "Checked_Math.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_Main_Strings.h"
-#include "Empire_List.h"
 #include "Lists_ByteList.h"
-#include "SolarSystemList.h"
-#include "SolarSystem.h"
+#include "Rules_Empire.h"
+#include "Rules_Galaxy.h"
 
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -280,19 +280,23 @@ std::string Describe_Ability_Result(const std::string& Template, const TAbility_
     std::string s = Template;
     // Each placeholder is looked for in the text as filled so far, and its
     // text made only when it stands there: most descriptions hold one or none.
+    // A text that cannot be made (no such empire or system) leaves it standing.
     const auto fill = [&s](int I, const auto& Text) {
         const std::string& p = Main_Text(Abilities_Inherent_Group, I);
-        if (Find_Text_Ignore_Case(s, p) != std::string::npos) s = Replace_Text(s, p, Text());
+        if (Find_Text_Ignore_Case(s, p) == std::string::npos) return;
+        if (const std::optional<std::string> text = Text()) s = Replace_Text(s, p, *text);
     };
-    fill(10, [&] { return Value_Text(Result.Values[0]); });
-    fill(11, [&] { return Value_Text(Result.Values[1]); });
-    if (Result.Empire != 0 && Main_Empire_List)
-        if (const TEmpire* empire = Main_Empire_List->Get_Empire(Result.Empire))
-            fill(12, [&] { return empire->Get_Full_Name(); });
-    if (System_List && Result.System >= 1 && Result.System <= System_List->Count())
-        if (const TSystem* system = System_List->Get_System(Result.System))
-            fill(13, [&] { return system->Get_Name(); });
-    if (Result.Location > 0) fill(14, [&] { return TGame_Settings::Get_Location_Coordinates_Text(Result.Location); });
+    using TText = std::optional<std::string>;
+    fill(10, [&]() -> TText { return Value_Text(Result.Values[0]); });
+    fill(11, [&]() -> TText { return Value_Text(Result.Values[1]); });
+    if (Result.Empire != 0)
+        fill(12, [&]() -> TText {
+            const TRules_Empire* empire = Rules_Galaxy().Find_Empire(Result.Empire);
+            return empire ? TText(empire->Get_Full_Name()) : std::nullopt;
+        });
+    if (Result.System >= 1) fill(13, [&] { return Rules_Galaxy().System_Name(Result.System); });
+    if (Result.Location > 0)
+        fill(14, [&]() -> TText { return TGame_Settings::Get_Location_Coordinates_Text(Result.Location); });
     return s;
 }
 
@@ -309,9 +313,9 @@ int32_t List_Ability_Results(TString_List& Strings, TbyteList& Scopes, bool Desc
 }
 
 bool Is_Enemy_Empire(uint16_t Q, uint16_t E) {
-    if (E == Q || !Main_Empire_List) return false;
-    TEmpire* own = Main_Empire_List->Get_Empire(Q);
-    return own && !own->Political_Status.Has_Treaty_Or_Same_Alliance(Party_Empire, E);
+    if (E == Q) return false;
+    TRules_Empire* own = Rules_Galaxy().Find_Empire(Q);
+    return own && !own->Has_Treaty_Or_Same_Alliance_With(E);
 }
 
 TAbility_Query_Scope::TAbility_Query_Scope() : Nested(Query_Depth > 0) {

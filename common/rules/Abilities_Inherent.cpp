@@ -7,11 +7,12 @@
 #include "Datafile_Formula_Line.h"
 #include "Datafile_Formula_List.h"
 #include "Datafile_Main_Strings.h"
-#include "Empire_List.h"
 #include "Global.h"
 #include "Io.h"
 #include "Numbered_Name.h"
 #include "Race.h"
+#include "Rules_Empire.h"
+#include "Rules_Galaxy.h"
 
 #include <charconv>
 #include <cmath>
@@ -307,8 +308,8 @@ void TAbilities_Inherent::Gather_Abilities(TAbility_Query_Record& Query) {
 
 void TAbilities_Inherent::Set_Formula_Objects(TFormula_Line& Formula, uint16_t Empire, int32_t) {
     Formula.Clear_Objects();
-    if (Empire == 0 || !Main_Empire_List) return;
-    const TEmpire* empire = Main_Empire_List->Get_Empire(Empire);
+    if (Empire == 0) return;
+    const TRules_Empire* empire = Rules_Galaxy().Find_Empire(Empire);
     if (!empire) return;
     Formula.Set_Object(Owner_Kind_Empire, empire, 0);
     if (const TRace* race = empire->Get_Race()) Formula.Set_Object(Owner_Kind_Race, race, 0);

@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-class TDamage_Effect_Target;
-class TSpace_Object;
-
 struct TDamage_Kind_Percent {
     uint8_t Kind = 0;
     float Percent = 0.0f;
@@ -30,20 +27,6 @@ struct TDamage_Effect {
     float Value = 0.0f;
 };
 
-// Target kinds of Apply_Special_Effects.
-enum : uint8_t {
-    Damage_Target_Space_Object_Low = 17,  // 17..19: a space object
-    Damage_Target_Space_Object_High = 19,
-    Damage_Target_Combat_Object = 33,
-    Damage_Target_None = 34, // a cargo unit: no object the effects act on
-};
-
-// What a hit lands on: the object its target kind names.
-struct TDamage_Target {
-    TSpace_Object* Space_Object = nullptr;
-    TDamage_Effect_Target* Combat_Object = nullptr;
-};
-
 class TDamage_Type {
 public:
     std::string Name;
@@ -55,6 +38,8 @@ public:
     std::vector<TDamage_Table_Entry> Table_B;
     float Factor_A = 0.0f; // on units, a percentage
     float Factor_B = 0.0f; // on facilities, a percentage
+    // Applied to what a hit lands on by Apply_Special_Effects
+    // (Damage_Type_Effects.h, with the galaxy's objects).
     std::vector<TDamage_Effect> Effects;
     // Population units killed per damage point (not a percentage).
     float Population_Factor = 0.0f;
@@ -72,13 +57,6 @@ public:
     // 100.0 and 0 when no entry has Kind.
     void Get_Percent_And_Value_A(uint16_t Kind, float& Percent, int32_t& Value) const;
     void Get_Percent_And_Value_B(uint16_t Kind, float& Percent, int32_t& Value) const;
-
-    // Applies the effects, in order, to the object Target_Kind names in
-    // Target (17..19 a space object, 33 a combat object, 34 none); any other
-    // kind, or no effects, does nothing. Effects may change Damage. True when
-    // an effect counts as having handled the hit.
-    bool Apply_Special_Effects(uint8_t Target_Kind, const TDamage_Target& Target,
-                               float& Damage) const;
 };
 
 extern TRule_Table<TDamage_Type> Damage_Types;

@@ -5,9 +5,10 @@
 #include "Datafile_Formula_List.h"
 #include "Datafile_Main_Strings.h"
 #include "Debug_Log.h"
-#include "Empire_List.h"
 #include "Global.h"
 #include "Race.h"
+#include "Rules_Empire.h"
+#include "Rules_Galaxy.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ void TRequirements::Free_Object_Pointers() {
     Variable_Values.clear();
 }
 
-void TRequirements::Prepare_Formula(TFormula_Line& Formula, const TEmpire* Empire,
+void TRequirements::Prepare_Formula(TFormula_Line& Formula, const TRules_Empire* Empire,
                                     const TRace* Race, int32_t Level) const {
     Formula.Clear_Variables();
     Formula.Set_Variable(Main_Text(Group, 12), Level);
@@ -64,7 +65,7 @@ void TRequirements::Prepare_Formula(TFormula_Line& Formula, const TEmpire* Empir
     Formula.Set_Requirement_Object(this, Level);
 }
 
-std::optional<bool> TRequirements::Evaluate_One(int32_t K, const TEmpire* Empire, const TRace* Race,
+std::optional<bool> TRequirements::Evaluate_One(int32_t K, const TRules_Empire* Empire, const TRace* Race,
                                                 int32_t Level, TString_List* Failures) const {
     const TRequirement& requirement = Items[static_cast<size_t>(K - 1)];
     TFormula_Line* formula = Formula_Of(requirement);
@@ -80,7 +81,7 @@ std::optional<bool> TRequirements::Evaluate_One(int32_t K, const TEmpire* Empire
     return holds;
 }
 
-bool TRequirements::Evaluate_All(const TEmpire* Empire, const TRace* Race, int32_t Level,
+bool TRequirements::Evaluate_All(const TRules_Empire* Empire, const TRace* Race, int32_t Level,
                                  TString_List* Failures) const {
     bool result = true;
     for (int32_t k = 1; k <= Count(); ++k) {
@@ -91,14 +92,14 @@ bool TRequirements::Evaluate_All(const TEmpire* Empire, const TRace* Race, int32
     return result;
 }
 
-bool TRequirements::Evaluate_Any(const TEmpire* Empire, const TRace* Race, int32_t Level,
+bool TRequirements::Evaluate_Any(const TRules_Empire* Empire, const TRace* Race, int32_t Level,
                                  TString_List* Failures) const {
     for (int32_t k = 1; k <= Count(); ++k)
         if (Evaluate_One(k, Empire, Race, Level, Failures) == true) return true;
     return false;
 }
 
-bool TRequirements::Evaluate_Listed(const std::vector<uint16_t>& List, const TEmpire* Empire,
+bool TRequirements::Evaluate_Listed(const std::vector<uint16_t>& List, const TRules_Empire* Empire,
                                     const TRace* Race, int32_t Level,
                                     TString_List* Failures) const {
     if (List.empty()) return false;
@@ -114,7 +115,7 @@ bool TRequirements::Evaluate_Listed(const std::vector<uint16_t>& List, const TEm
 }
 
 bool TRequirements::Evaluate_Mode(uint8_t With_Mode, const std::vector<uint16_t>& List,
-                                  const TEmpire* Empire, const TRace* Race, int32_t Level,
+                                  const TRules_Empire* Empire, const TRace* Race, int32_t Level,
                                   TString_List* Failures) {
     // the extra objects and variables were added for this evaluation alone,
     // also when it raises
@@ -131,7 +132,7 @@ bool TRequirements::Evaluate_Mode(uint8_t With_Mode, const std::vector<uint16_t>
     }
 }
 
-bool TRequirements::Evaluate(const TEmpire* Empire, const TRace* Race, int32_t Level,
+bool TRequirements::Evaluate(const TRules_Empire* Empire, const TRace* Race, int32_t Level,
                              TString_List* Failures) {
     return Evaluate_Mode(Mode, Index_List, Empire, Race, Level, Failures);
 }
@@ -143,6 +144,5 @@ bool TRequirements::Evaluate_Specific_Requirement(uint16_t Empire, const TRace* 
     if (Debug_Flags[6])
         Write_Debug_Log(Formula_Debug_Module,
                         "Evaluate_Specific_Requirement(" + std::to_string(Index) + ")");
-    const TEmpire* empire = Main_Empire_List ? Main_Empire_List->Get_Empire(Empire) : nullptr;
-    return Evaluate_One(Index, empire, Race, Level, nullptr).value_or(false);
+    return Evaluate_One(Index, Rules_Galaxy().Find_Empire(Empire), Race, Level, nullptr).value_or(false);
 }

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-class TEmpire;
 class TFormula_Line;
 class TRace;
+class TRules_Empire;
 
 enum : uint8_t {
     Requirement_Mode_Always = 1,
@@ -60,7 +60,7 @@ public:
     // 21 the empire, 22 Race or else the empire's race (only with an empire),
     // the owner's slot, each extra object, and the requirement pair (this
     // set, Level). A slot number 0 is skipped; one above 41 raises ERange_Error.
-    void Prepare_Formula(TFormula_Line& Formula, const TEmpire* Empire, const TRace* Race,
+    void Prepare_Formula(TFormula_Line& Formula, const TRules_Empire* Empire, const TRace* Race,
                          int32_t Level) const;
 
     // The set by Mode: 1 True, 2 False, 3 all, 4 any, 5 the listed numbers,
@@ -68,17 +68,17 @@ public:
     // when given (which also makes modes 3 and 5 evaluate every requirement).
     // Afterwards the extra objects and variables are dropped.
     bool Evaluate_Mode(uint8_t Mode, const std::vector<uint16_t>& Index_List,
-                       const TEmpire* Empire, const TRace* Race, int32_t Level,
+                       const TRules_Empire* Empire, const TRace* Race, int32_t Level,
                        TString_List* Failures);
-    bool Evaluate(const TEmpire* Empire, const TRace* Race, int32_t Level, TString_List* Failures);
+    bool Evaluate(const TRules_Empire* Empire, const TRace* Race, int32_t Level, TString_List* Failures);
     // True without requirements; stops at the first failure unless Failures.
-    bool Evaluate_All(const TEmpire* Empire, const TRace* Race, int32_t Level,
+    bool Evaluate_All(const TRules_Empire* Empire, const TRace* Race, int32_t Level,
                       TString_List* Failures) const;
     // False without requirements; stops at the first that holds.
-    bool Evaluate_Any(const TEmpire* Empire, const TRace* Race, int32_t Level,
+    bool Evaluate_Any(const TRules_Empire* Empire, const TRace* Race, int32_t Level,
                       TString_List* Failures) const;
     // False for an empty list; a number outside 1..Count fails without a text.
-    bool Evaluate_Listed(const std::vector<uint16_t>& Index_List, const TEmpire* Empire,
+    bool Evaluate_Listed(const std::vector<uint16_t>& Index_List, const TRules_Empire* Empire,
                          const TRace* Race, int32_t Level, TString_List* Failures) const;
 
     // Requirement Index for the record of empire number Empire; False when
@@ -96,7 +96,7 @@ private:
     };
 
     // Requirement K's outcome; nullopt when it has no formula.
-    std::optional<bool> Evaluate_One(int32_t K, const TEmpire* Empire, const TRace* Race,
+    std::optional<bool> Evaluate_One(int32_t K, const TRules_Empire* Empire, const TRace* Race,
                                      int32_t Level, TString_List* Failures) const;
 
     std::vector<TExtra_Object> Extra_Objects;

@@ -6,7 +6,7 @@
 #include "Datafile_Requirements.h"
 #include "Datafile_TechArea.h"
 #include "Datafile_VehicleSize.h"
-#include "Empire_List.h"
+#include "Rules_Empire.h"
 #include "Race.h"
 #include "VehicleDesigns.h"
 
@@ -71,7 +71,7 @@ int32_t TRules_Formula_World::Total_Tech_Area_Levels() const { return Get_Total_
 
 std::optional<std::string> TRules_Formula_World::Native_Physical_Type_Name(
     const TFormula_Object_Pointers& Objects) const {
-    const auto* empire = Objects.Get<TEmpire>(Owner_Kind_Empire);
+    const auto* empire = Objects.Get<TRules_Empire>(Owner_Kind_Empire);
     const TRace* race = empire ? empire->Get_Race() : nullptr;
     if (!race) return std::nullopt;
     return race->Get_Native_Physical_Type_Name();

@@ -156,7 +156,7 @@ TEST_F(Cargo_Abilities_Test, Formula_Built_Ins_Count_The_Facilities_Of_An_Object
     TEmpire& empire = Add_Empire(1);
     TFormula_Object_Pointers slots;
     slots.Set<TSpace_Object>(19, &Carrier, 0);
-    slots.Set<TEmpire>(Owner_Kind_Empire, &empire, 0);
+    slots.Set<TRules_Empire>(Owner_Kind_Empire, &empire, 0);
     const TFormula_World& world = Formula_World();
     const std::string type_name = Get_Ability_Type_Name(70);
     EXPECT_EQ(world.Count_Facilities(slots, TFormula_Facility_Place::Cargo_Of_Object, false, "mine"), 2);

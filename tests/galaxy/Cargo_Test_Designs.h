@@ -9,6 +9,7 @@
 #include "Encrypt.h"
 #include "Global.h"
 #include "Rules_Table_Builders.h"
+#include "Test_Empires.h"
 #include "VehicleDesigns.h"
 #include "Vehicle_Design_List.h"
 #include "Vehicle_Types.h"
@@ -56,5 +57,6 @@ public:
 
 private:
     TRules_Tables_Guard Tables;
+    TEmpire_List_Guard Empires;
     TEncrypt_State_Guard Scrambler;
 };

@@ -14,6 +14,7 @@
 #include "Game_Setup.h"
 #include "Planet_Owner.h"
 #include "Rules_Table_Builders.h"
+#include "Test_Empires.h"
 #include "SolarSystem.h"
 #include "SolarSystemList.h"
 #include "SpaceLst.h"
@@ -110,6 +111,7 @@ public:
 private:
     TGalaxy_Test_World World;
     TRules_Tables_Guard Tables;
+    TEmpire_List_Guard Empires;
     uint16_t Saved_Empire_Count = Empire_Count;
     int32_t Saved_Turn = Current_Turn;
 };

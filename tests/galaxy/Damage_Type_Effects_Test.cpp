@@ -1,6 +1,8 @@
 // The special effects of a damage type on what it hits: a combat object
 // (recorded), a planet, or nothing.
 
+#include "Damage_Type_Effects.h"
+
 #include "Damage_Effect_Target.h"
 #include "Datafile_DamageTypes.h"
 #include "Galaxy_Test_World.h"
@@ -82,7 +84,7 @@ protected:
         TDamage_Target target;
         target.Combat_Object = &Combat;
         target.Space_Object = Planet;
-        return Type.Apply_Special_Effects(Kind, target, Damage);
+        return Apply_Special_Effects(Type, Kind, target, Damage);
     }
     TAttacker& Add_Attacker() {
         TAttacker attacker;

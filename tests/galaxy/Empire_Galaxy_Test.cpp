@@ -263,7 +263,7 @@ TEST_F(Empire_Galaxy_Test, Built_Ins_Ask_Empires_Research_And_Politics) {
         return Execute_Builtin_Function(Id, O, P1, TValue::Long(0), TValue::Long(0));
     };
     TFormula_Object_Pointers O;
-    O.Set<TEmpire>(21, &Empire(1), 0);
+    O.Set<TRules_Empire>(21, &Empire(1), 0);
     EXPECT_EQ(Call(18, O, TValue::String("BIOLOGY")).Value_Long, 4);
     EXPECT_EQ(Call(18, O, TValue::String("Alchemy")).Value_Long, 0);
     EXPECT_EQ(Call(21, O, TValue::Long(77)).Value_Long, 1);

@@ -7,6 +7,8 @@
 #include "Errors.h"
 #include "Find_Object_By_ID.h"
 #include "Game_Setup.h"
+#include "Rules_Table_Builders.h"
+#include "Test_Empires.h"
 #include "VehicleDesigns.h"
 #include "Vehicle_Statistics.h"
 
@@ -40,6 +42,21 @@ TEST(Find_Object_By_ID, Ascending_Descending_And_Small_Lists) {
     EXPECT_EQ(Find_Object_By_ID(TItems{}, 1), nullptr);
     EXPECT_EQ(Find_Object_By_ID(TItems{{{7}}}, 7)->ID, 7);
     EXPECT_EQ(Find_Object_By_ID(TItems{{{7}}}, 8), nullptr);
+}
+
+TEST(Empire, Race_From_The_Race_List_By_Its_Id) {
+    TRules_Tables_Guard tables;
+    TEmpire_List_Guard empires;
+    Add_Race(3, "Early");
+    Add_Race(4, "Other");
+    TEmpire& empire = Add_Empire(1, 4);
+    ASSERT_NE(empire.Get_Race(), nullptr);
+    EXPECT_EQ(empire.Get_Race()->Name, "Other");
+    empire.Race_ID = 9;
+    EXPECT_EQ(empire.Get_Race(), nullptr);
+    Main_Race_List.reset();
+    empire.Race_ID = 4;
+    EXPECT_EQ(empire.Get_Race(), nullptr);
 }
 
 TEST(Empire, Bonus_And_Options_Multiplier) {

@@ -390,7 +390,7 @@ TEST_F(Planet_Colony_Test, Built_Ins_Count_Facilities_In_Cargo_And_Queues) {
     TFormula_Object_Pointers O;
     O.Set<TSpace_Object>(19, Planet, 0);
     O.Set<TSystem>(Owner_Kind_Star_System, System_List->Get_System(1), 0);
-    O.Set<TEmpire>(Owner_Kind_Empire, &Empire(1), 0);
+    O.Set<TRules_Empire>(Owner_Kind_Empire, &Empire(1), 0);
     const std::string Type = Get_Ability_Type_Name(90);
     struct TCase {
         uint16_t Built_In;

@@ -2,7 +2,7 @@
 
 #include "Ability_Test_Holder.h"
 #include "Datafile_Formula_Functions.h"
-#include "Empire_List.h"
+#include "Test_Rules_Galaxy.h"
 #include "Test_Support.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +40,9 @@ TEST_F(Abilities_Formula_World_Test, HolderQuestionsOfTheLevelObjectAndTheFacili
     EXPECT_EQ(Call(37, name).Value_Long, 1);
     EXPECT_EQ(Call(37, "Cloak Strength").Value_Long, 0);
     EXPECT_EQ(Call(39, name).Value_Long, 0); // the facility slot is empty
-    TEmpire empire;
+    TTest_Empire empire;
     empire.Number = 3;
-    Objects.Set<TEmpire>(21, &empire, 0);
+    Objects.Set<TRules_Empire>(21, &empire, 0);
     Objects.Set<TAbility_Holder_Object>(3, &Object, 0);
     EXPECT_EQ(Call(39, name).Value_Long, 1);
     EXPECT_EQ(Object.Holder.Queries.back().Empire, 3);

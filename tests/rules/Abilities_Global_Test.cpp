@@ -4,8 +4,8 @@
 #include "Ability_Test_Holder.h"
 #include "Datafile_GameSettings.h"
 #include "Datafile_Main_Strings.h"
-#include "Empire_List.h"
 #include "Errors.h"
+#include "Test_Rules_Galaxy.h"
 #include "Test_Support.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ bool Admits(const TAbility_Result_Record& Entry, int32_t Location, uint16_t Empi
 } // namespace
 
 TEST(Abilities_Global, ScopeAdmissionBySectorRangeSystemAndGalaxy) {
-    Main_Empire_List.reset();
+    TTest_Galaxy_Guard galaxy; // no empire
     const int32_t here = Loc(0, 0);
     const int32_t two_away = Loc(2, 0);
     struct TCase {
@@ -92,14 +92,11 @@ TEST(Abilities_Global, ScopeAdmissionBySectorRangeSystemAndGalaxy) {
     }
 }
 
-TEST(Abilities_Global, EnemiesAreOtherEmpiresOutsideTheQueryingEmpiresAlliance) {
-    Main_Empire_List = std::make_unique<TEmpire_List>();
-    for (uint16_t n : {1, 2, 3}) {
-        auto e = std::make_unique<TEmpire>();
-        e->Number = n;
-        e->Alliance_Number = n == 3 ? 0 : 7; // 1 and 2 are allied
-        Main_Empire_List->Set_Empire(std::move(e));
-    }
+TEST(Abilities_Global, EnemiesAreOtherEmpiresWithoutATreatyOrAllianceWithTheQueryingEmpire) {
+    TTest_Galaxy_Guard galaxy;
+    galaxy.Add_Empire(1).Friends = {2};
+    galaxy.Add_Empire(2).Friends = {1};
+    galaxy.Add_Empire(3);
     EXPECT_FALSE(Is_Enemy_Empire(1, 1));
     EXPECT_FALSE(Is_Enemy_Empire(1, 2));
     EXPECT_TRUE(Is_Enemy_Empire(1, 3));
@@ -107,7 +104,6 @@ TEST(Abilities_Global, EnemiesAreOtherEmpiresOutsideTheQueryingEmpiresAlliance) 
     EXPECT_FALSE(Is_Enemy_Empire(9, 1)); // the querying empire has no record
     EXPECT_TRUE(Admits(Result(14, 14, 3), 0, 1));
     EXPECT_FALSE(Admits(Result(14, 14, 2), 0, 1));
-    Main_Empire_List.reset();
 }
 
 TEST(Abilities_Global, AStoredResultIsAdmittedOncePerGatheringWhateverTheOrder) {
@@ -280,7 +276,7 @@ TEST(Abilities_Global, CombiningMergesOnlyResultsEqualFieldByField) {
     }
 }
 
-TEST(Abilities_Global, DescribeFillsValuesCoordinatesAndEmpireName) {
+TEST(Abilities_Global, DescribeFillsValuesCoordinatesEmpireAndSystemName) {
     TSample_Game_Data data;
     const std::string a1 = Main_Text(5, 10), a2 = Main_Text(5, 11);
     const std::string empire = Main_Text(5, 12), coords = Main_Text(5, 14);
@@ -295,17 +291,18 @@ TEST(Abilities_Global, DescribeFillsValuesCoordinatesAndEmpireName) {
     }
     auto r = Result(18, 11, 2, 1);
     r.Location = Loc(3, -2);
-    Main_Empire_List = std::make_unique<TEmpire_List>();
-    auto e = std::make_unique<TEmpire>();
-    e->Number = 2;
-    e->First_Name = "Vey";
-    e->Second_Name = "Concord";
-    Main_Empire_List->Set_Empire(std::move(e));
-    EXPECT_EQ(Describe_Ability_Result(empire + " at " + coords + " " + empire, r),
-              "Vey Concord at (3, -2) Vey Concord");
-    Main_Empire_List.reset();
-    // Without the empire's record its placeholder stays.
-    EXPECT_EQ(Describe_Ability_Result(empire, r), empire);
+    r.System = 4;
+    const std::string system = Main_Text(5, 13);
+    {
+        TTest_Galaxy_Guard galaxy;
+        galaxy.Add_Empire(2).Full_Name = "Vey Concord";
+        galaxy.Add_System(4, "Ashfall");
+        EXPECT_EQ(Describe_Ability_Result(empire + " at " + coords + " " + empire + " in " + system, r),
+                  "Vey Concord at (3, -2) Vey Concord in Ashfall");
+    }
+    // Without the empire's record or the system their placeholders stay.
+    TTest_Galaxy_Guard nothing;
+    EXPECT_EQ(Describe_Ability_Result(empire + system, r), empire + system);
 }
 
 TEST(Abilities_Global, ANestedQueryKeepsTheOuterResultsWhole) {

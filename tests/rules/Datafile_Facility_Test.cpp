@@ -3,6 +3,7 @@
 #include "Abilities_Const.h"
 #include "Datafile_Formula_Line.h"
 #include "Rules_Table_Builders.h"
+#include "Test_Rules_Galaxy.h"
 #include "Test_Support.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ protected:
     TSample_Game_Data Data; // the level variable's and the functions' names
     TRules_Tables_Guard Tables;
     TRules_World_Guard World;
+    TTest_Galaxy_Guard Galaxy;
 };
 } // namespace
 
@@ -28,8 +30,8 @@ TEST_F(Facility_Test, Value_At_A_Level) {
 TEST_F(Facility_Test, Formulas_See_The_Empire_Its_Race_And_The_Facility) {
     Add_Racial_Trait("Hive Mind");
     Add_Race(2, "Folk", {1});
-    Add_Empire(1, 2);
-    Add_Empire(3); // no race
+    Galaxy.Add_Empire(1, 2);
+    Galaxy.Add_Empire(3); // no race
     TFacility& lab = Add_Facility("Lab", "If(Has_Racial_Trait(\"hive mind\"), 10, 1) + "
                                          "If(Facility_Has_Ability(\"" +
                                              Get_Ability_Type_Name(18) + "\"), 100, 0)");

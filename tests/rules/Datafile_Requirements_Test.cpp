@@ -3,6 +3,7 @@
 #include "Datafile_Formula_Line.h"
 #include "Global.h"
 #include "Rules_Table_Builders.h"
+#include "Test_Rules_Galaxy.h"
 #include "Test_Support.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ protected:
     TSample_Game_Data Data;
     TRules_Tables_Guard Tables;
     TRules_World_Guard World;
+    TTest_Galaxy_Guard Galaxy;
 
     // Requirements R1, R2, ... that hold (1), fail (0) or have no formula (-1).
     void Set_Outcomes(const std::vector<int>& Outcomes) {
@@ -90,8 +92,8 @@ TEST_F(Requirements_Test, Formulas_See_Level_Variables_Empire_Race_Owner_And_Ext
     Add_Racial_Trait("Brave");
     Add_Race(1, "Bold", {1});
     Add_Race(2, "Meek", {0});
-    const TEmpire& bold = Add_Empire(1, 1);
-    const TEmpire& meek = Add_Empire(2, 2);
+    const TTest_Empire& bold = Galaxy.Add_Empire(1, 1);
+    const TTest_Empire& meek = Galaxy.Add_Empire(2, 2);
     TFacility& owner = Add_Facility("Owner");
     Add_Test_Ability(*owner.Abilities, 18, 1, "[Level]");
     const std::string type = Get_Ability_Type_Name(18);
@@ -132,7 +134,7 @@ TEST_F(Requirements_Test, Formulas_See_Level_Variables_Empire_Race_Owner_And_Ext
 }
 
 TEST_F(Requirements_Test, Specific_Requirement_And_The_Requirement_Built_In) {
-    Add_Empire(4);
+    Galaxy.Add_Empire(4);
     Set.Items = {Requirement("first", "[Level] = 2"), Requirement("second", ""),
                  Requirement("last", "Requirement_Met(1)")};
     struct TCase {

@@ -2,6 +2,7 @@
 
 #include "Datafile_Facility.h"
 #include "Rules_Table_Builders.h"
+#include "Test_Rules_Galaxy.h"
 #include "Test_Support.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ protected:
     TSample_Game_Data Data;
     TRules_Tables_Guard Tables;
     TRules_World_Guard World;
+    TTest_Galaxy_Guard Galaxy;
 
     static std::array<int32_t, 3> Costs(const TResource_Cost& Cost, uint16_t Empire, uint16_t Level) {
         TResource_Amounts amounts;
@@ -37,7 +39,7 @@ TEST_F(Resource_Cost_Test, Each_Resource_At_A_Level) {
 TEST_F(Resource_Cost_Test, Formulas_See_The_Empires_Race_And_The_Owner) {
     Add_Racial_Trait("Frugal");
     Add_Race(5, "Folk", {1});
-    Add_Empire(2, 5);
+    Galaxy.Add_Empire(2, 5);
     TFacility& plant = Add_Facility("Plant");
     Add_Test_Ability(*plant.Abilities, 18, 1, "1");
     // a facility's cost sees the facility in slot 3

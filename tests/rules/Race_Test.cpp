@@ -22,15 +22,6 @@ TEST(Race_List, Finds_The_Last_Race_Of_An_ID_And_Skips_Empty_Entries) {
     EXPECT_EQ(Main_Race_List->Get_Item(2), nullptr);
     EXPECT_EQ(Main_Race_List->Get_Item(5), nullptr);
 
-    // the empire's race comes from the race list by its id
-    TEmpire& empire = Add_Empire(1, 4);
-    ASSERT_NE(empire.Get_Race(), nullptr);
-    EXPECT_EQ(empire.Get_Race()->Name, "Other");
-    empire.Race_ID = 9;
-    EXPECT_EQ(empire.Get_Race(), nullptr);
-    Main_Race_List.reset();
-    empire.Race_ID = 4;
-    EXPECT_EQ(empire.Get_Race(), nullptr);
 }
 
 TEST(Race, Trait_Levels_By_Name_Ignoring_Case) {

@@ -7,6 +7,7 @@
 #include "Datafile_PlanetPhysicalTypes.h"
 #include "Datafile_Requirements.h"
 #include "Rules_Table_Builders.h"
+#include "Test_Rules_Galaxy.h"
 #include "Test_Support.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
     void Set_Slots(TFormula_Line& Line) {
         if (Size) Line.Set_Object(11, Size, Size_Level);
         if (Design) Line.Set_Object<TAbility_Holder_Object>(12, Design, 0);
-        if (Empire) Line.Set_Object(21, Empire, 0);
+        if (Empire) Line.Set_Object<TRules_Empire>(21, Empire, 0);
         if (Race) Line.Set_Object(22, Race, 0);
         if (Set) Line.Set_Requirement_Object(Set, Set_Level);
     }
@@ -42,10 +43,11 @@ protected:
     TSample_Game_Data Data;
     TRules_Tables_Guard Tables;
     TRules_World_Guard World;
+    TTest_Galaxy_Guard Galaxy;
     const TVehicle_Size* Size = nullptr;
     int32_t Size_Level = 0;
     const TVehicle_Design* Design = nullptr;
-    const TEmpire* Empire = nullptr;
+    const TRules_Empire* Empire = nullptr;
     const TRace* Race = nullptr;
     const TRequirements* Set = nullptr;
     int32_t Set_Level = 0;
@@ -74,9 +76,9 @@ TEST_F(Rules_Formula_World_Test, Racial_Trait_And_Native_Planet_Type) {
     Planet_Physical_Types->Add("Ocean", "", 1, "");
     const std::string test = "Native_Planet_Type(\"ocean\")";
     EXPECT_EQ(Value(test), 0.0); // slot 22 alone does not count: the empire's race does
-    Empire = &Add_Empire(1, 9);
+    Empire = &Galaxy.Add_Empire(1, 9);
     EXPECT_EQ(Value(test), 0.0); // a race id without a race
-    Empire = &Add_Empire(2, 3);
+    Empire = &Galaxy.Add_Empire(2, 3);
     EXPECT_EQ(With_And_Without(test), std::make_pair(1.0, 0.0));
     EXPECT_EQ(Value("Native_Planet_Type(\"Rock\")"), 0.0);
     Planet_Physical_Types.reset();

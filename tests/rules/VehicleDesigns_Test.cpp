@@ -3,6 +3,7 @@
 #include "Datafile_Main_Strings.h"
 #include "Datafile_VehicleSize.h"
 #include "Rules_Table_Builders.h"
+#include "Test_Rules_Galaxy.h"
 #include "Test_Support.h"
 #include "Vehicle_Types.h"
 #include "Vehicle_Unit_Types.h"
@@ -110,9 +111,10 @@ TEST(Vehicle_Size, Formula_At_A_Level_For_An_Empire) {
     TRules_Tables_Guard tables;
     TSample_Game_Data data;
     TRules_World_Guard world;
+    TTest_Galaxy_Guard galaxy;
     Add_Racial_Trait("Big");
     Add_Race(1, "Folk", {3});
-    Add_Empire(2, 1);
+    galaxy.Add_Empire(2, 1);
     EXPECT_EQ(Add_Vehicle_Size(1).Evaluate_Formula(2, 5), 0); // no formula
     const TVehicle_Size& size =
         Add_Vehicle_Size(1, "[Level] * 10 + If(Has_Racial_Trait(\"big\"), 1000, 0) + 0.5");

@@ -2,7 +2,8 @@
 // Builders of the game's rules tables (races, traits, tech areas,
 // facilities, damage types, component types, vehicle sizes, designs) for
 // tests, in memory. Header-only: only the rules and galaxy tests, which link
-// the rules library, include it.
+// the rules library, include it. Empires come from the galaxy's tests
+// (Test_Empires.h there) or from the rules' stand-in (Test_Rules_Galaxy.h).
 
 #include "Abilities_Const.h"
 #include "Abilities_Inherent.h"
@@ -13,7 +14,6 @@
 #include "Datafile_ShipComponent.h"
 #include "Datafile_TechArea.h"
 #include "Datafile_VehicleSize.h"
-#include "Empire_List.h"
 #include "RaceList.h"
 #include "Rules_Formula_World.h"
 #include "VehicleDesigns.h"
@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-// Empties every rules table, the race, unit-type and empire lists and a
+// Empties every rules table, the race and unit-type lists and a
 // fresh formula list for the guard's lifetime, and empties them again
 // afterwards.
 class TRules_Tables_Guard {
@@ -48,7 +48,6 @@ private:
         Vehicle_Sizes.Clear();
         Main_Race_List.reset();
         Vehicle_Unit_Types.reset();
-        Main_Empire_List.reset();
         Formula_List.reset();
         Effect_Source_Position = {};
         Effect_Source_ID = 0;
@@ -95,17 +94,6 @@ inline TRace& Add_Race(uint16_t ID, const std::string& Name, std::vector<uint8_t
     race->Native_Atmosphere = Atmosphere;
     TRace& added = *race;
     Main_Race_List->Add(std::move(race));
-    return added;
-}
-
-// Empire Number of Main_Empire_List (created when missing) with Race_ID.
-inline TEmpire& Add_Empire(uint16_t Number, uint16_t Race_ID = 0) {
-    if (!Main_Empire_List) Main_Empire_List = std::make_unique<TEmpire_List>();
-    auto empire = std::make_unique<TEmpire>();
-    empire->Number = Number;
-    empire->Race_ID = Race_ID;
-    TEmpire& added = *empire;
-    Main_Empire_List->Set_Empire(std::move(empire));
     return added;
 }
 

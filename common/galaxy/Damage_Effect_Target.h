@@ -1,6 +1,6 @@
 #pragma once
 // What a damage type's special effects do to a combat object. The combat
-// object of the game implements it; the damage types know nothing else of
+// object of the game implements it; the effects know nothing else of
 // combat.
 
 #include <array>

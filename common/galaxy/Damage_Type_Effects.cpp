@@ -1,10 +1,8 @@
-// TDamage_Type::Apply_Special_Effects: what each effect code of a damage
-// type does to the object it hits.
-
-#include "Datafile_DamageTypes.h"
+#include "Damage_Type_Effects.h"
 
 #include "Checked_Math.h"
 #include "Damage_Effect_Target.h"
+#include "Datafile_DamageTypes.h"
 #include "Global.h"
 #include "Planet_Owner.h"
 #include "SpaceLst.h"
@@ -47,8 +45,8 @@ double Displaced(double Coordinate, float Damage) {
 }
 } // namespace
 
-bool TDamage_Type::Apply_Special_Effects(uint8_t Target_Kind, const TDamage_Target& Target,
-                                         float& Damage) const {
+bool Apply_Special_Effects(const TDamage_Type& Type, uint8_t Target_Kind, const TDamage_Target& Target,
+                           float& Damage) {
     TSpace_Object* object = nullptr;
     TDamage_Effect_Target* combat = nullptr;
     if (Target_Kind >= Damage_Target_Space_Object_Low && Target_Kind <= Damage_Target_Space_Object_High)
@@ -59,7 +57,7 @@ bool TDamage_Type::Apply_Special_Effects(uint8_t Target_Kind, const TDamage_Targ
         return false;
 
     bool applied = false;
-    for (const TDamage_Effect& effect : Effects) {
+    for (const TDamage_Effect& effect : Type.Effects) {
         const bool excluded = combat && Is_Excluded(*combat);
         switch (effect.Code) {
         case 1:
