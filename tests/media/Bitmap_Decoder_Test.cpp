@@ -1,4 +1,5 @@
 #include "Bitmap.h"
+#include "Image_Fixtures.h"
 #include "Test_Support.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,6 @@ TBitmap Read_PPM(const std::string& Bytes) {
     return picture;
 }
 
-void Put16(std::string& B, uint32_t V) {
-    B.push_back(static_cast<char>(V & 0xFF));
-    B.push_back(static_cast<char>((V >> 8) & 0xFF));
-}
-void Put32(std::string& B, uint32_t V) {
-    Put16(B, V & 0xFFFF);
-    Put16(B, V >> 16);
-}
 std::string Bytes_Of(std::initializer_list<int> Values) {
     std::string b;
     for (int v : Values)

@@ -5,16 +5,15 @@
 
 #include <jpeglib.h>
 
-namespace {
 void Put16(std::string& B, uint32_t V) {
     B.push_back(static_cast<char>(V & 0xFF));
     B.push_back(static_cast<char>((V >> 8) & 0xFF));
 }
+
 void Put32(std::string& B, uint32_t V) {
     Put16(B, V & 0xFFFF);
     Put16(B, V >> 16);
 }
-} // namespace
 
 std::string TGA_Bytes(uint8_t Type, uint16_t Width, uint16_t Height, uint8_t Depth, bool Top_Down,
                       const std::string& Body) {

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// Little-endian 16- and 32-bit values appended to B, as picture files store them.
+void Put16(std::string& B, uint32_t V);
+void Put32(std::string& B, uint32_t V);
+
 // An 18-byte TGA header followed by Body (an image ID is not written).
 std::string TGA_Bytes(uint8_t Type, uint16_t Width, uint16_t Height, uint8_t Depth, bool Top_Down,
                       const std::string& Body);
