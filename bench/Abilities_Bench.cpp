@@ -2,11 +2,11 @@
 // them, so the galaxy query over stored results and the merging of equal
 // results are the paths that matter.
 
-#include "Abilities_Galactic.h"
-#include "Abilities_Global.h"
-#include "Abilities_Inherent.h"
-#include "Datafile_Formula_List.h"
-#include "SolarSystemList.h"
+#include "galaxy/abilities/Abilities_Galactic.h"
+#include "galaxy/systems/SolarSystemList.h"
+#include "rules/abilities/Abilities_Global.h"
+#include "rules/abilities/Abilities_Inherent.h"
+#include "rules/formula/Datafile_Formula_List.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // scroll costs), and fitting a caption that never fits (the longest loop of
 // the font fitting).
 
-#include "Dlg_List.h"
-#include "Path_Settings.h"
-#include "Qt_Canvas.h"
-#include "Text_Drawing.h"
+#include "core/files/Path_Settings.h"
+#include "media/canvas/Text_Drawing.h"
+#include "media/display/Dlg_List.h"
+#include "media/platform/qt/Qt_Canvas.h"
 
 #include <QGuiApplication>
 

@@ -7,9 +7,9 @@
 // variables' slots once and sets them by slot before every evaluation.
 // Formula_Evaluate sets them by name, as the rules code mostly does.
 
-#include "Datafile_Formula_Line.h"
-#include "Datafile_Main_Strings.h"
-#include "Path_Settings.h"
+#include "core/files/Path_Settings.h"
+#include "core/text_table/Datafile_Main_Strings.h"
+#include "rules/formula/Datafile_Formula_Line.h"
 
 #include <benchmark/benchmark.h>
 

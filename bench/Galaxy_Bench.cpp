@@ -2,20 +2,20 @@
 // to the space-object list, every system recalculated once, then the whole
 // galaxy written in its compiled-map form.
 
-#include "Abilities_Inherent.h"
-#include "Alliance_List.h"
-#include "Datafile_Formula_List.h"
-#include "Datafile_GameSettings.h"
-#include "Empire_List.h"
-#include "Global.h"
-#include "Io.h"
-#include "Path_Settings.h"
-#include "SolarSystem.h"
-#include "SolarSystemList.h"
-#include "SpaceLst.h"
-#include "SpaceObject_Planet.h"
-#include "SpaceObject_Star.h"
-#include "SpaceObject_WarpPoint.h"
+#include "core/files/Path_Settings.h"
+#include "core/game/Global.h"
+#include "core/stream/Io.h"
+#include "galaxy/empire/Empire_List.h"
+#include "galaxy/objects/SpaceLst.h"
+#include "galaxy/objects/SpaceObject_Planet.h"
+#include "galaxy/objects/SpaceObject_Star.h"
+#include "galaxy/objects/SpaceObject_WarpPoint.h"
+#include "galaxy/politics/Alliance_List.h"
+#include "galaxy/systems/SolarSystem.h"
+#include "galaxy/systems/SolarSystemList.h"
+#include "rules/abilities/Abilities_Inherent.h"
+#include "rules/formula/Datafile_Formula_List.h"
+#include "rules/settings/Datafile_GameSettings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Writing a compiled-map-sized stream of mixed values and saving it, against
 // zlib's own deflate of the same bytes (the floor the save cannot beat).
 
-#include "Encrypt.h"
-#include "Io.h"
+#include "core/stream/Encrypt.h"
+#include "core/stream/Io.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

@@ -1,7 +1,7 @@
 // Loading the sample text table: the first data file read at every compile.
 
-#include "Datafile_Main_Strings.h"
-#include "Path_Settings.h"
+#include "core/files/Path_Settings.h"
+#include "core/text_table/Datafile_Main_Strings.h"
 
 #include <benchmark/benchmark.h>
 

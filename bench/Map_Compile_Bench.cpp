@@ -3,9 +3,9 @@
 // log, and freeing everything again; reading the demo galaxy and a map of one
 // system alone.
 
-#include "File_System.h"
 #include "Frm_Map.h"
 #include "Map_System_Data_File_Loader.h"
+#include "core/files/File_System.h"
 
 #include <benchmark/benchmark.h>
 

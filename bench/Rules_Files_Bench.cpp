@@ -2,14 +2,14 @@
 // at every compile: physical types, atmospheres, planet sizes, game settings
 // (with its 67 x 49 sector grid) and stellar object types.
 
-#include "Datafile_AtmosphereTypes.h"
-#include "Datafile_Formula_List.h"
-#include "Datafile_GameSettings.h"
-#include "Datafile_Main_Strings.h"
-#include "Datafile_PlanetPhysicalTypes.h"
-#include "Datafile_PlanetSize.h"
-#include "Datafile_StellarObjTypes.h"
-#include "Path_Settings.h"
+#include "core/files/Path_Settings.h"
+#include "core/text_table/Datafile_Main_Strings.h"
+#include "rules/formula/Datafile_Formula_List.h"
+#include "rules/settings/Datafile_GameSettings.h"
+#include "rules/tables/Datafile_AtmosphereTypes.h"
+#include "rules/tables/Datafile_PlanetPhysicalTypes.h"
+#include "rules/tables/Datafile_PlanetSize.h"
+#include "rules/tables/Datafile_StellarObjTypes.h"
 
 #include <benchmark/benchmark.h>
 

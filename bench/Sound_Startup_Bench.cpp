@@ -2,8 +2,8 @@
 // start-up and shut-down over OpenAL Soft (COM, the device list, the clock),
 // and the OpenAL device list alone. Run it with and without ALSOFT_DRIVERS to
 // see the cost of each OpenAL backend's probe.
-#include "Media_Startup.h"
-#include "OpenAL_Sound_Output.h"
+#include "media/Media_Startup.h"
+#include "media/platform/openal/OpenAL_Sound_Output.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // they were built on, caught per value: the cost a hostile file pays for
 // every value that does not convert.
 
-#include "Data_File_Loader.h"
-#include "Errors.h"
-#include "Text_Helpers.h"
+#include "core/errors/Errors.h"
+#include "core/text/Text_Helpers.h"
+#include "core/text_data/Data_File_Loader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,8 +9,8 @@
 // for a peak of its own (bench/x-file-benchmark does, and prints the table
 // with the bounds).
 
-#include "Module_Resources.h"
-#include "XDirect3DxFile.h"
+#include "media/manager/Module_Resources.h"
+#include "media/models/XDirect3DxFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "Dlg_Map_Error_List.h"
 
-#include "Datafile_Main_Strings.h"
 #include "Map_Compiler_Face.h"
+#include "core/text_table/Datafile_Main_Strings.h"
 
 void TDlg_Map_Error_List::Fill(const TString_List& Errors, const std::string& Title,
                                const std::string& File_Name) {

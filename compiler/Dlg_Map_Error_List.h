@@ -2,7 +2,7 @@
 // The map error window without its toolkit: what it shows. A window face
 // (Map_Compiler_Face.h) puts the caption and the memo lines on screen.
 
-#include "Text_Helpers.h"
+#include "core/text/Text_Helpers.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // runs without a display.
 
 #include "Map_Preview.h"
-#include "Text_Helpers.h"
+#include "core/text/Text_Helpers.h"
 
 #include <cstdint>
 #include <string>

@@ -19,9 +19,9 @@
 // returns.
 
 #include "Huge_Page_Heap.h"
-#include "OpenAL_Sound_Output.h"
 #include "Program_Startup.h"
 #include "Window_Program.h"
+#include "media/platform/openal/OpenAL_Sound_Output.h"
 
 #include <exception>
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "Map_Compiler_Face.h"
 
-#include "Error_Report.h"
+#include "core/errors/Error_Report.h"
 
 #include <iostream>
 

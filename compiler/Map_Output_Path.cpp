@@ -1,8 +1,8 @@
 #include "Map_Output_Path.h"
 
-#include "Datafile_Main_Strings.h"
-#include "File_System.h"
-#include "Text_Helpers.h"
+#include "core/files/File_System.h"
+#include "core/text/Text_Helpers.h"
+#include "core/text_table/Datafile_Main_Strings.h"
 
 std::string Compiled_Map_Path(const std::string& Map_File, const std::string& Folder) {
     const std::string name = Replace_Substring(Extract_File_Name(Native_Path(Map_File)),

@@ -1,6 +1,6 @@
 #include "Map_Preview.h"
 
-#include "Checked_Math.h"
+#include "core/errors/Checked_Math.h"
 
 void TMap_Preview::Clear() {
     Count = 0;

@@ -4,7 +4,7 @@
 // given size draws (a black field, a blue line per warp link between the
 // top-left corners of two cells, then a white cell per system).
 
-#include "Global.h"
+#include "core/game/Global.h"
 
 #include <cstdint>
 #include <vector>

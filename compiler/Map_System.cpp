@@ -1,6 +1,6 @@
 #include "Map_System.h"
 
-#include "Abilities_Inherent.h"
+#include "rules/abilities/Abilities_Inherent.h"
 
 std::vector<std::unique_ptr<TMap_System>> Map_Systems;
 int32_t Map_System_Count = 0;

@@ -4,7 +4,7 @@
 // records of the last map read stay in Map_Systems until freed; a compile
 // frees each one as soon as its system is built.
 
-#include "Text_Helpers.h"
+#include "core/text/Text_Helpers.h"
 
 #include <array>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "Map_System_Data_File_Loader.h"
 
-#include "Abilities_Inherent.h"
-#include "Datafile_GameSettings.h"
-#include "Datafile_Main_Strings.h"
 #include "Dlg_Map_Error_List.h"
-#include "Errors.h"
-#include "SolarSystemList.h"
-#include "Datafile_StellarObjTypes.h"
+#include "core/errors/Errors.h"
+#include "core/text_table/Datafile_Main_Strings.h"
+#include "galaxy/systems/SolarSystemList.h"
+#include "rules/abilities/Abilities_Inherent.h"
+#include "rules/settings/Datafile_GameSettings.h"
+#include "rules/tables/Datafile_StellarObjTypes.h"
 
 #include <cmath>
 #include <utility>

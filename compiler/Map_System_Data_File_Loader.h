@@ -6,9 +6,9 @@
 // grid), the stellar object types, the formula list and the system type
 // names loaded.
 
-#include "Data_File_Loader.h"
 #include "Map_System.h"
-#include "Numbered_Name.h"
+#include "core/text_data/Data_File_Loader.h"
+#include "core/text_data/Numbered_Name.h"
 
 #include <array>
 #include <memory>

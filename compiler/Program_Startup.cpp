@@ -1,8 +1,8 @@
 #include "Program_Startup.h"
 
-#include "DSMixer.h"
-#include "Error_Report.h"
 #include "Frm_Map.h"
+#include "core/errors/Error_Report.h"
+#include "media/sound/DSMixer.h"
 
 #include <iostream>
 

@@ -2,7 +2,7 @@
 // The start-up work of the program's units, run once before the main window
 // exists, and the shut-down in reverse when the object goes.
 
-#include "Media_Startup.h"
+#include "media/Media_Startup.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "Window_Program.h"
 
-#include "File_System.h"
+#include "core/files/File_System.h"
 
 #include <cstdlib>
 #include <unistd.h>

@@ -2,8 +2,8 @@
 // given and for names it was not, and runs each value through every
 // converter and error line: the reader's own splitting and the loader's
 // bookkeeping under any bytes.
-#include "Data_File_Loader.h"
 #include "Fuzz_Support.h"
+#include "core/text_data/Data_File_Loader.h"
 
 #include <cstdlib>
 #include <set>

@@ -3,11 +3,11 @@
 // errors (overflow, range, nesting) - never anything else. Where the typed
 // form of a program answers, it answers exactly what the general program
 // gives.
-#include "Datafile_Formula_Line.h"
-#include "Errors.h"
-#include "Formula_Block.h"
-#include "Formula_Program.h"
 #include "Fuzz_Support.h"
+#include "core/errors/Errors.h"
+#include "rules/formula/Datafile_Formula_Line.h"
+#include "rules/formula/Formula_Block.h"
+#include "rules/formula/Formula_Program.h"
 
 #include <cstdlib>
 #include <string_view>

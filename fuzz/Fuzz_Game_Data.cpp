@@ -1,12 +1,12 @@
 #include "Fuzz_Game_Data.h"
 
-#include "Datafile_AtmosphereTypes.h"
-#include "Datafile_Formula_List.h"
-#include "Datafile_GameSettings.h"
-#include "Datafile_PlanetPhysicalTypes.h"
-#include "Datafile_PlanetSize.h"
-#include "Datafile_StellarObjTypes.h"
 #include "Fuzz_Support.h"
+#include "rules/formula/Datafile_Formula_List.h"
+#include "rules/settings/Datafile_GameSettings.h"
+#include "rules/tables/Datafile_AtmosphereTypes.h"
+#include "rules/tables/Datafile_PlanetPhysicalTypes.h"
+#include "rules/tables/Datafile_PlanetSize.h"
+#include "rules/tables/Datafile_StellarObjTypes.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "Fuzz_Support.h"
 
-#include "Datafile_Main_Strings.h"
-#include "Error_Report.h"
-#include "Path_Settings.h"
+#include "core/errors/Error_Report.h"
+#include "core/files/Path_Settings.h"
+#include "core/text_table/Datafile_Main_Strings.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // The settings file's loader over any file: every key, the counted lists
 // and tables, the formula keys and the sector grid that the file's sizes
 // ask for.
-#include "Datafile_GameSettings.h"
 #include "Fuzz_Game_Data.h"
 #include "Fuzz_Support.h"
-#include "Game_Settings_Data_File_Loader.h"
+#include "rules/settings/Datafile_GameSettings.h"
+#include "rules/settings/Game_Settings_Data_File_Loader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz_Load_Rules_Data();

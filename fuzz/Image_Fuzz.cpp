@@ -2,11 +2,11 @@
 // a picture whose size matches its pixels, and a decoded picture goes into
 // a surface of the layout the first byte picks.
 
-#include "Bitmap.h"
-#include "Image_Loading.h"
-#include "JPEG_Image.h"
-#include "Memory_Surface_Device.h"
-#include "TGA_Image.h"
+#include "media/images/Bitmap.h"
+#include "media/images/Image_Loading.h"
+#include "media/images/JPEG_Image.h"
+#include "media/images/TGA_Image.h"
+#include "media/platform/Memory_Surface_Device.h"
 
 #include <cstdint>
 #include <cstdlib>

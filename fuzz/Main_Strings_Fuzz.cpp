@@ -1,7 +1,7 @@
 // The text table's loader over any file: it must fill the table or report,
 // and every lookup afterwards answers a text.
-#include "Datafile_Main_Strings.h"
 #include "Fuzz_Support.h"
+#include "core/text_table/Datafile_Main_Strings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     // A table of its own per run, gone at the end: a run that frees all it

@@ -2,17 +2,17 @@
 // command line runs it: the map reader, the galaxy build and, when the map
 // has no errors, the compiled map saved into this process's scratch folder
 // and read back as the game would; a map that was saved must read whole.
-#include "File_System.h"
 #include "Frm_Map.h"
 #include "Fuzz_Compiled_Map.h"
 #include "Fuzz_Game_Data.h"
 #include "Fuzz_Support.h"
-#include "Global.h"
 #include "Map_Compiler_Face.h"
 #include "Map_Output_Path.h"
 #include "Map_System.h"
-#include "SolarSystemList.h"
-#include "SpaceLst.h"
+#include "core/files/File_System.h"
+#include "core/game/Global.h"
+#include "galaxy/objects/SpaceLst.h"
+#include "galaxy/systems/SolarSystemList.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,11 +1,11 @@
 // The loaders of the small rules tables over any file; the first byte picks
 // the file: the formulas, the planet physical types, the atmospheres (over
 // the sample physical types) or the planet sizes.
-#include "Datafile_AtmosphereTypes.h"
-#include "Datafile_Formula_List.h"
-#include "Datafile_PlanetPhysicalTypes.h"
-#include "Datafile_PlanetSize.h"
 #include "Fuzz_Support.h"
+#include "rules/formula/Datafile_Formula_List.h"
+#include "rules/tables/Datafile_AtmosphereTypes.h"
+#include "rules/tables/Datafile_PlanetPhysicalTypes.h"
+#include "rules/tables/Datafile_PlanetSize.h"
 
 #include <cstdlib>
 

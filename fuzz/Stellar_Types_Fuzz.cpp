@@ -1,8 +1,8 @@
 // The stellar object types' loader over any file, with the sample game's
 // formulas, planet tables and sizes loaded as the compiler loads them.
-#include "Datafile_StellarObjTypes.h"
 #include "Fuzz_Game_Data.h"
 #include "Fuzz_Support.h"
+#include "rules/tables/Datafile_StellarObjTypes.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz_Load_Rules_Data();

@@ -2,10 +2,10 @@
 // whatever a text holds, reading either gives a number or raises the
 // conversion error (the non-raising readings answer nothing), and a number
 // read back from its own text is the same.
-#include "Data_File_Loader.h"
-#include "Errors.h"
 #include "Fuzz_Support.h"
-#include "Text_Helpers.h"
+#include "core/errors/Errors.h"
+#include "core/text/Text_Helpers.h"
+#include "core/text_data/Data_File_Loader.h"
 
 #include <cmath>
 #include <cstdlib>

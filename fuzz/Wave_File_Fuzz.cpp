@@ -3,8 +3,8 @@
 // its samples inside the file and reads exactly them, or answers a failure
 // code; nothing is read outside the bytes, and a loaded buffer holds the
 // samples as the file has them.
-#include "Recording_Sound_Output.h"
-#include "Sound_DSWaveFiles.h"
+#include "media/platform/Recording_Sound_Output.h"
+#include "media/sound/Sound_DSWaveFiles.h"
 
 #include <cstdlib>
 #include <cstring>

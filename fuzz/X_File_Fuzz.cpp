@@ -5,9 +5,9 @@
 // and neither the reader nor the loader has more heap in use at any time
 // than a fixed multiple of the bytes (the sanitizer's allocation hooks count
 // it), whatever their shape.
-#include "Errors.h"
-#include "Module_Resources.h"
-#include "XDirect3DxFile.h"
+#include "core/errors/Errors.h"
+#include "media/manager/Module_Resources.h"
+#include "media/models/XDirect3DxFile.h"
 
 #include <sanitizer/allocator_interface.h>
 

@@ -1,10 +1,10 @@
-#include "Media_Startup.h"
+#include "media/Media_Startup.h"
 
-#include "DSMixer.h"
-#include "DX_Play.h"
-#include "HighRes_Clock.h"
-#include "Sound_Base.h"
-#include "Sound_Main.h"
+#include "media/display/HighRes_Clock.h"
+#include "media/sound/DSMixer.h"
+#include "media/sound/DX_Play.h"
+#include "media/sound/Sound_Base.h"
+#include "media/sound/Sound_Main.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Qt_Dlg_Map_Error_List_Window.h"
 
-#include "Qt_Canvas.h"
 #include "Qt_Window_Placement.h"
+#include "media/platform/qt/Qt_Canvas.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

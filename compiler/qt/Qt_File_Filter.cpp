@@ -1,6 +1,6 @@
 #include "Qt_File_Filter.h"
 
-#include "Qt_Canvas.h"
+#include "media/platform/qt/Qt_Canvas.h"
 
 #include <QStringList>
 

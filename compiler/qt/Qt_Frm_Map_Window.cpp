@@ -1,7 +1,7 @@
 #include "Qt_Frm_Map_Window.h"
 
-#include "Qt_Canvas.h"
 #include "Qt_Window_Placement.h"
+#include "media/platform/qt/Qt_Canvas.h"
 
 #include <QLabel>
 #include <QMessageBox>

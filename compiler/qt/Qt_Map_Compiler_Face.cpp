@@ -1,9 +1,9 @@
 #include "Qt_Map_Compiler_Face.h"
 
-#include "Qt_Canvas.h"
 #include "Qt_Dlg_Map_Error_List_Window.h"
 #include "Qt_File_Filter.h"
 #include "Qt_Frm_Map_Window.h"
+#include "media/platform/qt/Qt_Canvas.h"
 
 #include <QApplication>
 #include <QFileDialog>

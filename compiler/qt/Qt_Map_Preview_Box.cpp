@@ -1,6 +1,6 @@
 #include "Qt_Map_Preview_Box.h"
 
-#include "Qt_Canvas.h"
+#include "media/platform/qt/Qt_Canvas.h"
 
 #include <QPainter>
 #include <QScreen>

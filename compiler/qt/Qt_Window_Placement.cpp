@@ -1,6 +1,6 @@
 #include "Qt_Window_Placement.h"
 
-#include "Qt_Canvas.h"
+#include "media/platform/qt/Qt_Canvas.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -6,11 +6,11 @@
 // none answers.
 
 #include "Huge_Page_Heap.h"
-#include "OpenAL_Sound_Output.h"
 #include "Program_Startup.h"
 #include "Qt_Frm_Map_Window.h"
 #include "Qt_Map_Compiler_Face.h"
-#include "Qt_User_Report.h"
+#include "media/platform/openal/OpenAL_Sound_Output.h"
+#include "media/platform/qt/Qt_User_Report.h"
 
 #include <exception>
 #include <iostream>

@@ -1,7 +1,7 @@
 #include "Compile_Fixture.h"
 
-#include "File_System.h"
-#include "Random_Generator.h"
+#include "core/files/File_System.h"
+#include "core/game/Random_Generator.h"
 
 #include <filesystem>
 

@@ -1,14 +1,14 @@
 // The demo galaxy compiled and decoded again: every value of the compiled map
 // against the map file it came from.
 
-#include "Abilities_Inherent.h"
 #include "Compile_Fixture.h"
 #include "Compiled_Map_Decoder.h"
-#include "Datafile_Formula_List.h"
-#include "Datafile_GameSettings.h"
 #include "Frm_Map.h"
 #include "Map_System.h"
 #include "Map_System_Data_File_Loader.h"
+#include "rules/abilities/Abilities_Inherent.h"
+#include "rules/formula/Datafile_Formula_List.h"
+#include "rules/settings/Datafile_GameSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 
 #include "Compile_Fixture.h"
 #include "Compiled_Map_Decoder.h"
-#include "Data_File_Loader.h"
-#include "Datafile_Main_Strings.h"
 #include "Map_System.h"
 #include "Map_System_Data_File_Loader.h"
+#include "core/text_data/Data_File_Loader.h"
+#include "core/text_table/Datafile_Main_Strings.h"
 
 #include <gtest/gtest.h>
 

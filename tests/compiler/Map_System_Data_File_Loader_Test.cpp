@@ -1,10 +1,10 @@
 #include "Map_System_Data_File_Loader.h"
 
-#include "Abilities_Inherent.h"
 #include "Compile_Fixture.h"
-#include "Datafile_GameSettings.h"
-#include "Datafile_StellarObjTypes.h"
 #include "Frm_Map.h"
+#include "rules/abilities/Abilities_Inherent.h"
+#include "rules/settings/Datafile_GameSettings.h"
+#include "rules/tables/Datafile_StellarObjTypes.h"
 
 #include <gtest/gtest.h>
 

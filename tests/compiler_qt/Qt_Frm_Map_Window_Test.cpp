@@ -1,16 +1,16 @@
 #include "Qt_Frm_Map_Window.h"
 
 #include "Compile_Fixture.h"
-#include "Datafile_Formula_List.h"
-#include "Datafile_GameSettings.h"
-#include "Datafile_Main_Strings.h"
-#include "Datafile_StellarObjTypes.h"
 #include "Map_System.h"
-#include "Path_Settings.h"
 #include "Qt_Dlg_Map_Error_List_Window.h"
 #include "Qt_Window_Test_Helpers.h"
-#include "SolarSystemList.h"
-#include "SpaceLst.h"
+#include "core/files/Path_Settings.h"
+#include "core/text_table/Datafile_Main_Strings.h"
+#include "galaxy/objects/SpaceLst.h"
+#include "galaxy/systems/SolarSystemList.h"
+#include "rules/formula/Datafile_Formula_List.h"
+#include "rules/settings/Datafile_GameSettings.h"
+#include "rules/tables/Datafile_StellarObjTypes.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>

@@ -4,15 +4,15 @@
 // the game's design list holds the fixture's designs (add them in ascending
 // id order, as the game does). Everything is put back when the fixture ends.
 
-#include "Cargo_Item_Details.h"
-#include "Datafile_GameSettings.h"
-#include "Encrypt.h"
-#include "Global.h"
 #include "Rules_Table_Builders.h"
 #include "Test_Empires.h"
-#include "VehicleDesigns.h"
-#include "Vehicle_Design_List.h"
-#include "Vehicle_Types.h"
+#include "core/game/Global.h"
+#include "core/stream/Encrypt.h"
+#include "galaxy/cargo/Cargo_Item_Details.h"
+#include "galaxy/empire/Vehicle_Design_List.h"
+#include "rules/designs/VehicleDesigns.h"
+#include "rules/designs/Vehicle_Types.h"
+#include "rules/settings/Datafile_GameSettings.h"
 
 #include <memory>
 #include <vector>

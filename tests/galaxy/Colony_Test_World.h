@@ -7,19 +7,19 @@
 // Mood thresholds: 90, 70, 50, 30, 10 (a mood value of 40 is level 4, whose
 // modifier is 100); modifiers of levels 1..6: 0, 50, 100, 100, 150, 120.
 
-#include "Cargo_Item_List.h"
-#include "Datafile_GameSettings.h"
-#include "Datafile_PlanetSize.h"
 #include "Galaxy_Test_World.h"
-#include "Game_Setup.h"
-#include "Planet_Owner.h"
 #include "Rules_Table_Builders.h"
 #include "Test_Empires.h"
-#include "SolarSystem.h"
-#include "SolarSystemList.h"
-#include "SpaceLst.h"
-#include "SpaceObject_Planet.h"
-#include "SpaceObject_Star.h"
+#include "galaxy/cargo/Cargo_Item_List.h"
+#include "galaxy/colony/Planet_Owner.h"
+#include "galaxy/empire/Game_Setup.h"
+#include "galaxy/objects/SpaceLst.h"
+#include "galaxy/objects/SpaceObject_Planet.h"
+#include "galaxy/objects/SpaceObject_Star.h"
+#include "galaxy/systems/SolarSystem.h"
+#include "galaxy/systems/SolarSystemList.h"
+#include "rules/settings/Datafile_GameSettings.h"
+#include "rules/tables/Datafile_PlanetSize.h"
 
 #include <gtest/gtest.h>
 

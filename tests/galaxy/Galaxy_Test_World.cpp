@@ -1,14 +1,14 @@
 #include "Galaxy_Test_World.h"
 
-#include "Abilities_Inherent.h"
-#include "Datafile_Formula_List.h"
-#include "Datafile_GameSettings.h"
-#include "Datafile_PlanetSize.h"
-#include "Datafile_StellarObjTypes.h"
-#include "SolarSystem.h"
-#include "SolarSystemList.h"
-#include "SpaceLst.h"
-#include "SpaceObject_Planet.h"
+#include "galaxy/objects/SpaceLst.h"
+#include "galaxy/objects/SpaceObject_Planet.h"
+#include "galaxy/systems/SolarSystem.h"
+#include "galaxy/systems/SolarSystemList.h"
+#include "rules/abilities/Abilities_Inherent.h"
+#include "rules/formula/Datafile_Formula_List.h"
+#include "rules/settings/Datafile_GameSettings.h"
+#include "rules/tables/Datafile_PlanetSize.h"
+#include "rules/tables/Datafile_StellarObjTypes.h"
 
 #include <gtest/gtest.h>
 

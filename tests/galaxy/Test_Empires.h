@@ -1,7 +1,7 @@
 #pragma once
 // Empire records of Main_Empire_List for the galaxy's tests.
 
-#include "Empire_List.h"
+#include "galaxy/empire/Empire_List.h"
 
 #include <cstdint>
 #include <memory>

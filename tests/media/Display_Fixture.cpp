@@ -1,8 +1,8 @@
 #include "Display_Fixture.h"
 
-#include "Datafile_GameSettings.h"
-#include "File_System.h"
-#include "Path_Settings.h"
+#include "core/files/File_System.h"
+#include "core/files/Path_Settings.h"
+#include "rules/settings/Datafile_GameSettings.h"
 
 namespace {
 // Lends the fixture's recording canvas to the surface that asked for a device context.

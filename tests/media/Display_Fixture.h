@@ -4,11 +4,11 @@
 // fixed-metric canvas (a character is half the font height wide), the
 // display object over it, and the game settings' interface colours.
 
-#include "Display_Object.h"
-#include "Fixed_Metric_Canvas.h"
-#include "Memory_Surface_Device.h"
 #include "Test_Support.h"
-#include "XDX.h"
+#include "media/canvas/Fixed_Metric_Canvas.h"
+#include "media/display/Display_Object.h"
+#include "media/manager/XDX.h"
+#include "media/platform/Memory_Surface_Device.h"
 
 #include <memory>
 

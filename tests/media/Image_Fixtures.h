@@ -1,7 +1,7 @@
 #pragma once
 // Picture files built in the test: TGA, BMP and JPEG bytes of known pixels.
 
-#include "Bitmap.h"
+#include "media/images/Bitmap.h"
 
 #include <cstdint>
 #include <string>

@@ -2,12 +2,12 @@
 // A DirectX manager started on the software devices (no window), with the
 // recording input system, for the tests of the components it starts.
 
-#include "File_System.h"
-#include "Memory_Surface_Device.h"
-#include "Module_Resources.h"
-#include "Recording_Input_System.h"
 #include "Test_Support.h"
-#include "XDX.h"
+#include "core/files/File_System.h"
+#include "media/manager/Module_Resources.h"
+#include "media/manager/XDX.h"
+#include "media/platform/Memory_Surface_Device.h"
+#include "media/platform/Recording_Input_System.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
-#include "Qt_Canvas.h"
-#include "Text_Drawing.h"
+#include "media/canvas/Text_Drawing.h"
+#include "media/platform/qt/Qt_Canvas.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

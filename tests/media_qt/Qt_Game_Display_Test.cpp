@@ -1,12 +1,12 @@
-#include "Datafile_GameSettings.h"
-#include "Datafile_Main_Strings.h"
-#include "Error_Report.h"
-#include "Game_Display.h"
-#include "Memory_Surface_Device.h"
-#include "Qt_Screen_Window.h"
-#include "Qt_Surface_Canvas.h"
-#include "Surface_Png.h"
 #include "Test_Support.h"
+#include "core/errors/Error_Report.h"
+#include "core/text_table/Datafile_Main_Strings.h"
+#include "media/display/Game_Display.h"
+#include "media/platform/Memory_Surface_Device.h"
+#include "media/platform/Surface_Png.h"
+#include "media/platform/qt/Qt_Screen_Window.h"
+#include "media/platform/qt/Qt_Surface_Canvas.h"
+#include "rules/settings/Datafile_GameSettings.h"
 
 #include <QApplication>
 #include <QImage>

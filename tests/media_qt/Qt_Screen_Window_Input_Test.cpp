@@ -1,5 +1,5 @@
 #include "Qt_Event_Wait.h"
-#include "Qt_Screen_Window.h"
+#include "media/platform/qt/Qt_Screen_Window.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

@@ -1,9 +1,9 @@
-#include "Dlg_List.h"
-#include "Display_Probe.h"
-#include "Qt_Canvas.h"
-#include "Qt_Dlg_List_Window.h"
-#include "Qt_User_Report.h"
 #include "Test_Support.h"
+#include "media/display/Dlg_List.h"
+#include "media/platform/qt/Display_Probe.h"
+#include "media/platform/qt/Qt_Canvas.h"
+#include "media/platform/qt/Qt_Dlg_List_Window.h"
+#include "media/platform/qt/Qt_User_Report.h"
 
 #include <QApplication>
 #include <QKeyEvent>

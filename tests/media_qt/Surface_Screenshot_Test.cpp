@@ -1,10 +1,10 @@
-#include "Memory_Surface_Device.h"
 #include "Qt_Event_Wait.h"
-#include "Qt_Screen_Window.h"
-#include "Qt_Surface_Canvas.h"
-#include "Surface_Png.h"
 #include "Test_Support.h"
-#include "XDirectDrawBasicSurface.h"
+#include "media/manager/XDirectDrawBasicSurface.h"
+#include "media/platform/Memory_Surface_Device.h"
+#include "media/platform/Surface_Png.h"
+#include "media/platform/qt/Qt_Screen_Window.h"
+#include "media/platform/qt/Qt_Surface_Canvas.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,9 +3,9 @@
 // for the guard's lifetime: empires holding what the rules read of one, and
 // system names. The rules' tests need no galaxy model.
 
-#include "RaceList.h"
-#include "Rules_Empire.h"
-#include "Rules_Galaxy.h"
+#include "rules/galaxy_view/Rules_Empire.h"
+#include "rules/galaxy_view/Rules_Galaxy.h"
+#include "rules/game/RaceList.h"
 
 #include <cstdint>
 #include <map>

@@ -2,9 +2,9 @@
 // OpenAL Soft's wave-file writer wrote (the test's environment selects that
 // backend and names its file, OPENAL_WAVE_FILE).
 
-#include "OpenAL_Sound_Buffer.h"
-#include "OpenAL_Sound_Output.h"
 #include "Wave_Output.h"
+#include "media/platform/openal/OpenAL_Sound_Buffer.h"
+#include "media/platform/openal/OpenAL_Sound_Output.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // test's environment selects that backend and names the file it writes
 // (OPENAL_WAVE_FILE), so every sound played here ends up in that file.
 
-#include "Datafile_GameSettings.h"
-#include "Game_Options.h"
-#include "OpenAL_Sound_Device.h"
-#include "OpenAL_Sound_Output.h"
-#include "Sound_Base.h"
-#include "Sound_DSWaveFiles.h"
-#include "Sound_List.h"
-#include "Sound_Main.h"
 #include "Test_Support.h"
 #include "Wave_Output.h"
+#include "core/game/Game_Options.h"
+#include "media/platform/openal/OpenAL_Sound_Device.h"
+#include "media/platform/openal/OpenAL_Sound_Output.h"
+#include "media/sound/Sound_Base.h"
+#include "media/sound/Sound_DSWaveFiles.h"
+#include "media/sound/Sound_List.h"
+#include "media/sound/Sound_Main.h"
+#include "rules/settings/Datafile_GameSettings.h"
 
 #include <gtest/gtest.h>
 

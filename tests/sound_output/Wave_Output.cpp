@@ -1,6 +1,6 @@
 #include "Wave_Output.h"
 
-#include "Sound_DSWaveFiles.h"
+#include "media/sound/Sound_DSWaveFiles.h"
 
 #include <cstring>
 #include <memory>

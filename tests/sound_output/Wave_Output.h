@@ -1,7 +1,7 @@
 #pragma once
 // Reading back what OpenAL Soft's wave-file writer wrote.
 
-#include "Wave_Format.h"
+#include "media/platform/Wave_Format.h"
 
 #include <string>
 #include <vector>

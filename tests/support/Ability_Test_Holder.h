@@ -4,8 +4,8 @@
 // the queries it was given. A hook may run in the middle of a gathering, as a
 // formula evaluated there would.
 
-#include "Abilities_Base.h"
-#include "Abilities_Global.h"
+#include "rules/abilities/Abilities_Base.h"
+#include "rules/abilities/Abilities_Global.h"
 
 #include <functional>
 #include <vector>

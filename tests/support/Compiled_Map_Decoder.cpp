@@ -1,9 +1,9 @@
 #include "Compiled_Map_Decoder.h"
 
-#include "Encrypt.h"
-#include "Global.h"
-#include "Inflate_Stream.h"
-#include "Io.h"
+#include "core/game/Global.h"
+#include "core/stream/Encrypt.h"
+#include "core/stream/Inflate_Stream.h"
+#include "core/stream/Io.h"
 
 #include <fstream>
 #include <iterator>

@@ -4,7 +4,7 @@
 // the model's writers: a value missing or extra on either side shows up as a
 // read error or as garbled later values.
 
-#include "Global.h"
+#include "core/game/Global.h"
 
 #include <array>
 #include <cstdint>

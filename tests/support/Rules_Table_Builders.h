@@ -5,19 +5,19 @@
 // the rules library, include it. Empires come from the galaxy's tests
 // (Test_Empires.h there) or from the rules' stand-in (Test_Rules_Galaxy.h).
 
-#include "Abilities_Const.h"
-#include "Abilities_Inherent.h"
-#include "Datafile_DamageTypes.h"
-#include "Datafile_Facility.h"
-#include "Datafile_Formula_List.h"
-#include "Datafile_RacialTraits.h"
-#include "Datafile_ShipComponent.h"
-#include "Datafile_TechArea.h"
-#include "Datafile_VehicleSize.h"
-#include "RaceList.h"
-#include "Rules_Formula_World.h"
-#include "VehicleDesigns.h"
-#include "Vehicle_Unit_Types.h"
+#include "rules/abilities/Abilities_Const.h"
+#include "rules/abilities/Abilities_Inherent.h"
+#include "rules/designs/Datafile_ShipComponent.h"
+#include "rules/designs/Datafile_VehicleSize.h"
+#include "rules/designs/VehicleDesigns.h"
+#include "rules/designs/Vehicle_Unit_Types.h"
+#include "rules/formula/Datafile_Formula_List.h"
+#include "rules/formula/Rules_Formula_World.h"
+#include "rules/game/Datafile_DamageTypes.h"
+#include "rules/game/Datafile_Facility.h"
+#include "rules/game/Datafile_RacialTraits.h"
+#include "rules/game/Datafile_TechArea.h"
+#include "rules/game/RaceList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Test_Support.h"
 
-#include "Datafile_Main_Strings.h"
-#include "Path_Settings.h"
+#include "core/files/Path_Settings.h"
+#include "core/text_table/Datafile_Main_Strings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Fixtures shared by the tests of every subsystem.
 
-#include "Error_Report.h"
-#include "Text_Helpers.h"
+#include "core/errors/Error_Report.h"
+#include "core/text/Text_Helpers.h"
 
 #include <string>
 #include <utility>

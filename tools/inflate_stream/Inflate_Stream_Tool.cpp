@@ -3,7 +3,7 @@
 //
 //   inflate_stream FILE
 
-#include "Inflate_Stream.h"
+#include "core/stream/Inflate_Stream.h"
 
 #include <cstdio>
 #include <fstream>

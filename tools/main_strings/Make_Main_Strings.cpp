@@ -10,10 +10,10 @@
 // blanks, "*BEGIN*" or "*END*") is an error, so the table never silently
 // differs from its source.
 
-#include "Datafile_Main_Strings.h"
-#include "Errors.h"
-#include "File_System.h"
-#include "Text_Helpers.h"
+#include "core/errors/Errors.h"
+#include "core/files/File_System.h"
+#include "core/text/Text_Helpers.h"
+#include "core/text_table/Datafile_Main_Strings.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -4,7 +4,7 @@
 //
 //   make_sounds FOLDER
 
-#include "Wave_Format.h"
+#include "media/platform/Wave_Format.h"
 
 #include <cmath>
 #include <cstdint>

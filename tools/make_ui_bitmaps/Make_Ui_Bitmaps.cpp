@@ -5,7 +5,7 @@
 // renew game/pictures/ui/ after changing the look:
 //     make_ui_bitmaps <game>/pictures/ui/
 
-#include "Bitmap.h"
+#include "media/images/Bitmap.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 //
 // Prints "<median seconds> <stream bytes> <compressed bytes>".
 
-#include "Inflate_Stream.h"
+#include "core/stream/Inflate_Stream.h"
 
 #include <zlib.h>
 

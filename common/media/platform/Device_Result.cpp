@@ -1,7 +1,7 @@
-#include "Device_Result.h"
+#include "media/platform/Device_Result.h"
 
-#include "Input_Device.h"
-#include "X_File_Reader.h"
+#include "media/models/X_File_Reader.h"
+#include "media/platform/Input_Device.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // Result codes of the display devices. Negative values are failures; the
 // still-drawing answer is the one the game's retry loops wait out.
 
-#include "Platform_Result.h"
+#include "media/platform/Platform_Result.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // The window the game is displayed in, as the DirectX manager uses it: its
 // bounds, the switch to and from full screen, and the request to repaint.
 
-#include "Global.h"
+#include "core/game/Global.h"
 
 class TDisplay_Window {
 public:

@@ -1,4 +1,4 @@
-#include "Fault_Injector.h"
+#include "media/platform/Fault_Injector.h"
 
 void TFault_Injector::Fail(TDevice_Call Kind, uint32_t Nth, TDevice_Result Code) {
     Plans.push_back({Kind, Nth == 0 ? 0 : Counts[Slot(Kind)] + Nth, Code});

@@ -4,7 +4,7 @@
 // test. A device asks Check at the start of each call of a kind and answers
 // the code it gets when that is not Device_Ok, doing nothing else.
 
-#include "Device_Result.h"
+#include "media/platform/Device_Result.h"
 
 #include <array>
 #include <cstdint>

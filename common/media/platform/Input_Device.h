@@ -5,7 +5,7 @@
 // per key scan code (0x80 while down); the mouse state is 16 bytes: x, y and
 // wheel as 32-bit numbers, then four button bytes; the joystick's is 80.
 
-#include "Device_Result.h"
+#include "media/platform/Device_Result.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Linux_Key_Codes.h"
+#include "media/platform/Linux_Key_Codes.h"
 
 #include <linux/input-event-codes.h>
 

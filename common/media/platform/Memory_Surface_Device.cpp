@@ -1,6 +1,6 @@
-#include "Memory_Surface_Device.h"
+#include "media/platform/Memory_Surface_Device.h"
 
-#include "Canvas.h"
+#include "media/canvas/Canvas.h"
 
 #include <algorithm>
 #include <cstring>

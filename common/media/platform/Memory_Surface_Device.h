@@ -5,10 +5,10 @@
 // With a presenter, the primary surface is shown after every change; with a
 // canvas maker, Get_DC gives a canvas that draws text into a surface.
 
-#include "Fault_Injector.h"
-#include "Screen_Presenter.h"
-#include "Surface_Device.h"
-#include "Surface_Pixels.h"
+#include "media/platform/Fault_Injector.h"
+#include "media/platform/Screen_Presenter.h"
+#include "media/platform/Surface_Device.h"
+#include "media/platform/Surface_Pixels.h"
 
 #include <functional>
 #include <memory>

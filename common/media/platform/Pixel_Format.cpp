@@ -1,4 +1,4 @@
-#include "Pixel_Format.h"
+#include "media/platform/Pixel_Format.h"
 
 #include <bit>
 

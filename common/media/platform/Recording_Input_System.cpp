@@ -1,4 +1,4 @@
-#include "Recording_Input_System.h"
+#include "media/platform/Recording_Input_System.h"
 
 #include <cstring>
 

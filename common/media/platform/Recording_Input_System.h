@@ -3,7 +3,7 @@
 // components make (in order, as text), the levels and formats they pass,
 // and answers with what the test asks of it, call by call name.
 
-#include "Input_Device.h"
+#include "media/platform/Input_Device.h"
 
 #include <map>
 #include <memory>

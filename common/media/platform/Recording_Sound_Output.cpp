@@ -1,6 +1,6 @@
-#include "Recording_Sound_Output.h"
+#include "media/platform/Recording_Sound_Output.h"
 
-#include "Sound_Levels.h"
+#include "media/platform/Sound_Levels.h"
 
 TRecording_Sound_Buffer::TRecording_Sound_Buffer(std::shared_ptr<TSound_Recording> Recording,
                                                  const TSound_Buffer_Description& Description)

@@ -3,8 +3,8 @@
 // every device it lists, every buffer description it is given and every call
 // made on its buffers, plays nothing, and answers the failures a test queues.
 
-#include "Sound_Buffer_Memory.h"
-#include "Sound_Device.h"
+#include "media/platform/Sound_Buffer_Memory.h"
+#include "media/platform/Sound_Device.h"
 
 #include <deque>
 #include <memory>

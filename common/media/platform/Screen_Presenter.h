@@ -3,7 +3,7 @@
 // hands the screen's pixels over after every change to them (a blit, a fill,
 // an unlock, a released device context, a flip).
 
-#include "Surface_Pixels.h"
+#include "media/platform/Surface_Pixels.h"
 
 class TScreen_Presenter {
 public:

@@ -2,7 +2,7 @@
 // What a caller asks of a new sound buffer: its capability flags, its size in
 // bytes and the wave format of its samples.
 
-#include "Wave_Format.h"
+#include "media/platform/Wave_Format.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Sound_Buffer_Memory.h"
+#include "media/platform/Sound_Buffer_Memory.h"
 
 TSound_Result Check_Sound_Buffer_Description(const TSound_Buffer_Description& Description) {
     const TWave_Format& format = Description.Format;

@@ -3,7 +3,7 @@
 // how a buffer's memory is locked and unlocked. Each device keeps its samples
 // in a TSound_Buffer_Memory and hands them to its output on unlock.
 
-#include "Sound_Device.h"
+#include "media/platform/Sound_Device.h"
 
 #include <cstdint>
 #include <vector>

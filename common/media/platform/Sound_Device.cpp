@@ -1,4 +1,4 @@
-#include "Sound_Device.h"
+#include "media/platform/Sound_Device.h"
 
 #include <cstdio>
 

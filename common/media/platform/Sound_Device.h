@@ -11,8 +11,8 @@
 // samples per second (0 = the buffer's own rate), positions in a left-handed
 // space (x right, y up, z into the screen).
 
-#include "Sound_Buffer_Description.h"
-#include "Sound_Result.h"
+#include "media/platform/Sound_Buffer_Description.h"
+#include "media/platform/Sound_Result.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Sound_Levels.h"
+#include "media/platform/Sound_Levels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Sound_Result.h"
+#include "media/platform/Sound_Result.h"
 
 #include <cstdio>
 

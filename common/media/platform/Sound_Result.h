@@ -4,7 +4,7 @@
 // the high bit set), so code that tests for "invalid parameter" keeps working
 // whatever device answers.
 
-#include "Platform_Result.h"
+#include "media/platform/Platform_Result.h"
 
 #include <cstdint>
 #include <string>

@@ -6,9 +6,9 @@
 // a TDevice_Result; a failing call changes nothing. Rectangles are
 // (Left, Top, Right, Bottom) with Right and Bottom outside.
 
-#include "Device_Result.h"
-#include "Global.h"
-#include "Pixel_Format.h"
+#include "core/game/Global.h"
+#include "media/platform/Device_Result.h"
+#include "media/platform/Pixel_Format.h"
 
 #include <array>
 #include <cstdint>

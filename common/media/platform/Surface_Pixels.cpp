@@ -1,4 +1,4 @@
-#include "Surface_Pixels.h"
+#include "media/platform/Surface_Pixels.h"
 
 uint32_t Read_Pixel_Value(const TSurface_Pixels& Pixels, uint32_t X, uint32_t Y) {
     const uint32_t bytes = Bytes_Per_Pixel(Pixels.Format);

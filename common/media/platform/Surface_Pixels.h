@@ -3,8 +3,8 @@
 // shows or saves a whole surface (the screen window, the PNG dump) and for
 // the canvases that draw text into a locked surface.
 
-#include "Pixel_Format.h"
-#include "Surface_Device.h"
+#include "media/platform/Pixel_Format.h"
+#include "media/platform/Surface_Device.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "Surface_Png.h"
+#include "media/platform/Surface_Png.h"
 
-#include "Surface_Pixels.h"
+#include "media/platform/Surface_Pixels.h"
 
 #include <zlib.h>
 

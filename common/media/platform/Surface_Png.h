@@ -2,8 +2,8 @@
 // Pictures of surfaces as PNG files, so that a person (or a test) can look
 // at what was drawn without a display.
 
-#include "Pixel_Format.h"
-#include "Surface_Device.h"
+#include "media/platform/Pixel_Format.h"
+#include "media/platform/Surface_Device.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Texture_Device.h"
+#include "media/platform/Texture_Device.h"
 
 std::vector<TPixel_Format> Usual_Texture_Formats() {
     TPixel_Format luminance;

@@ -5,8 +5,8 @@
 // any card: only 16-bit formats, power-of-two or square textures, no
 // palettes; it keeps the lights it is given and which of them are on.
 
-#include "Fault_Injector.h"
-#include "Pixel_Format.h"
+#include "media/platform/Fault_Injector.h"
+#include "media/platform/Pixel_Format.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "Wave_Format.h"
+#include "media/platform/Wave_Format.h"
 
 namespace {
 

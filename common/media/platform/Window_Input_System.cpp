@@ -1,4 +1,4 @@
-#include "Window_Input_System.h"
+#include "media/platform/Window_Input_System.h"
 
 #include <algorithm>
 

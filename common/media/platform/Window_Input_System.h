@@ -4,7 +4,7 @@
 // moves, buttons and wheel), read by the game's devices. No joystick is
 // attached. Without a display nothing feeds it and every state stays at rest.
 
-#include "Input_Device.h"
+#include "media/platform/Input_Device.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "OpenAL_Context.h"
+#include "media/platform/openal/OpenAL_Context.h"
 
-#include "Standard_Error_Silence.h"
-#include "Wave_Format.h"
+#include "media/platform/Wave_Format.h"
+#include "media/platform/openal/Standard_Error_Silence.h"
 
 TOpenAL_Context::TOpenAL_Context(const std::string& Device_Name) {
     // Where no sound hardware answers, the audio libraries below OpenAL

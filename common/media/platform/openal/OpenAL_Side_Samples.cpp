@@ -1,6 +1,6 @@
-#include "OpenAL_Side_Samples.h"
+#include "media/platform/openal/OpenAL_Side_Samples.h"
 
-#include "Checked_Math.h"
+#include "core/errors/Checked_Math.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // takes its own gain. Each source's samples are stereo frames in which only
 // its own side sounds.
 
-#include "Wave_Format.h"
+#include "media/platform/Wave_Format.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "OpenAL_Sound_Buffer.h"
+#include "media/platform/openal/OpenAL_Sound_Buffer.h"
 
-#include "Checked_Math.h"
-#include "OpenAL_Side_Samples.h"
-#include "Sound_Levels.h"
+#include "core/errors/Checked_Math.h"
+#include "media/platform/Sound_Levels.h"
+#include "media/platform/openal/OpenAL_Side_Samples.h"
 
 #include <AL/alext.h>
 

@@ -3,9 +3,9 @@
 // sources that play them. How they reach the output depends on the kind of
 // buffer and on what the device offers (TLayout).
 
-#include "OpenAL_Context.h"
-#include "Sound_Buffer_Memory.h"
-#include "Sound_Device.h"
+#include "media/platform/Sound_Buffer_Memory.h"
+#include "media/platform/Sound_Device.h"
+#include "media/platform/openal/OpenAL_Context.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "OpenAL_Sound_Device.h"
+#include "media/platform/openal/OpenAL_Sound_Device.h"
 
-#include "OpenAL_Sound_Buffer.h"
-#include "Sound_Buffer_Memory.h"
+#include "media/platform/Sound_Buffer_Memory.h"
+#include "media/platform/openal/OpenAL_Sound_Buffer.h"
 
 TOpenAL_Sound_Device::TOpenAL_Sound_Device(std::string Device_Name)
     : Device_Name(std::move(Device_Name)) {}

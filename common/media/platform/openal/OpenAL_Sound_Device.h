@@ -4,8 +4,8 @@
 // that never plays one never touches the sound hardware. A device that
 // cannot open answers Sound_Error_No_Driver from then on.
 
-#include "OpenAL_Context.h"
-#include "Sound_Device.h"
+#include "media/platform/Sound_Device.h"
+#include "media/platform/openal/OpenAL_Context.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
-#include "OpenAL_Sound_Output.h"
+#include "media/platform/openal/OpenAL_Sound_Output.h"
 
-#include "OpenAL_Sound_Device.h"
-#include "Text_Helpers.h"
+#include "core/text/Text_Helpers.h"
+#include "media/platform/openal/OpenAL_Sound_Device.h"
 
 #include <AL/alc.h>
 

@@ -8,7 +8,7 @@
 // file) is OpenAL Soft's own choice, set by its environment (ALSOFT_DRIVERS)
 // and configuration file (ALSOFT_CONF), never by this code.
 
-#include "Sound_Device.h"
+#include "media/platform/Sound_Device.h"
 
 #include <string>
 

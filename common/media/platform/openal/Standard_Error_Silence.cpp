@@ -1,4 +1,4 @@
-#include "Standard_Error_Silence.h"
+#include "media/platform/openal/Standard_Error_Silence.h"
 
 #include <cstdio>
 #include <fcntl.h>

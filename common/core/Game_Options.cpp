@@ -1,3 +1,0 @@
-#include "Game_Options.h"
-
-std::unique_ptr<TGame_Options> Game_Options;

@@ -1,0 +1,3 @@
+#include "core/game/Game_Options.h"
+
+std::unique_ptr<TGame_Options> Game_Options;

@@ -1,3 +1,0 @@
-#include "Datafile_RacialTraits.h"
-
-TRule_Table<TRacial_Trait> Racial_Traits;
