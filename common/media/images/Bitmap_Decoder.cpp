@@ -1,18 +1,15 @@
 #include "media/images/Bitmap.h"
 #include "media/images/Bitmap_Header.h"
 #include "media/images/Bitmap_Run_Length.h"
+#include "media/images/Picture_Bytes.h"
 
 namespace {
-uint8_t Byte_At(std::string_view B, size_t At) {
-    return static_cast<uint8_t>(B[At]);
-}
-
 std::vector<TColor> Read_Palette(std::string_view B, const TBitmap_Header& H) {
     std::vector<TColor> palette;
     palette.reserve(H.Palette_Entries);
     for (uint32_t i = 0; i < H.Palette_Entries; ++i) {
         const size_t at = H.Palette_Offset + size_t{i} * H.Palette_Entry_Size;
-        palette.push_back(Make_Color(Byte_At(B, at + 2), Byte_At(B, at + 1), Byte_At(B, at)));
+        palette.push_back(Make_Color(Picture_Byte(B, at + 2), Picture_Byte(B, at + 1), Picture_Byte(B, at)));
     }
     return palette;
 }
@@ -38,10 +35,7 @@ void Decode_Indexes(const TBitmap_Header& H, const std::vector<TColor>& Palette,
 }
 
 uint32_t Read_Pixel_Value(std::string_view B, size_t At, unsigned Bits) {
-    const uint32_t low = Byte_At(B, At) | static_cast<uint32_t>(Byte_At(B, At + 1)) << 8;
-    if (Bits == 16) return low;
-    return low | static_cast<uint32_t>(Byte_At(B, At + 2)) << 16 |
-           static_cast<uint32_t>(Byte_At(B, At + 3)) << 24;
+    return Bits == 16 ? Picture_U16(B, At) : Picture_U32(B, At);
 }
 
 // Stored row Row, Line bytes into the file, uncompressed or with masks.
@@ -54,7 +48,7 @@ void Decode_Row(std::string_view B, const TBitmap_Header& H, const std::vector<T
         if (bits == 24) {
             const size_t at = Line + ux * 3;
             Picture.Set_Pixel(x, y,
-                              Make_Color(Byte_At(B, at + 2), Byte_At(B, at + 1), Byte_At(B, at)));
+                              Make_Color(Picture_Byte(B, at + 2), Picture_Byte(B, at + 1), Picture_Byte(B, at)));
         } else if (bits >= 16) {
             const uint32_t p = Read_Pixel_Value(B, Line + ux * (bits / 8), bits);
             Picture.Set_Pixel(x, y, Make_Color(H.Red.Level(p), H.Green.Level(p), H.Blue.Level(p)));
@@ -63,7 +57,7 @@ void Decode_Row(std::string_view B, const TBitmap_Header& H, const std::vector<T
             const unsigned shift = 8u - bits - static_cast<unsigned>(bit % 8);
             Picture.Set_Pixel(
                 x, y,
-                Palette_Color(Palette, (Byte_At(B, Line + bit / 8) >> shift) & ((1u << bits) - 1)));
+                Palette_Color(Palette, (Picture_Byte(B, Line + bit / 8) >> shift) & ((1u << bits) - 1)));
         }
     }
 }

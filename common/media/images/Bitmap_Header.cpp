@@ -1,6 +1,7 @@
 #include "media/images/Bitmap_Header.h"
 
 #include "media/images/Bitmap.h"
+#include "media/images/Picture_Bytes.h"
 
 #include <bit>
 
@@ -20,17 +21,6 @@ constexpr uint32_t Info_Header_Size = 40;
 constexpr size_t Mask_Offset = 40;
 
 enum : uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, Bitfields = 3 };
-
-uint32_t Read_U32(std::string_view B, size_t At) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(B[At])) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(B[At + 1])) << 8) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(B[At + 2])) << 16) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(B[At + 3])) << 24);
-}
-uint16_t Read_U16(std::string_view B, size_t At) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(B[At]) |
-                                 (static_cast<uint8_t>(B[At + 1]) << 8));
-}
 
 bool Contiguous(uint32_t Mask) {
     if (Mask == 0) return true;
@@ -69,8 +59,8 @@ TBitmap_Channel TBitmap_Channel::Of_Mask(uint32_t Mask) {
 
 bool Read_Bitmap_Header(std::string_view B, TBitmap_Header& H) {
     if (B.size() < File_Header_Size + Core_Header_Size || B[0] != 'B' || B[1] != 'M') return false;
-    const size_t data_offset = Read_U32(B, 10);
-    const uint32_t header_size = Read_U32(B, 14);
+    const size_t data_offset = Picture_U32(B, 10);
+    const uint32_t header_size = Picture_U32(B, 14);
     if (header_size != Core_Header_Size && header_size < Info_Header_Size) return false;
     if (header_size > B.size() - File_Header_Size) return false;
 
@@ -79,23 +69,23 @@ bool Read_Bitmap_Header(std::string_view B, TBitmap_Header& H) {
     uint32_t colours_used = 0;
     if (header_size == Core_Header_Size) {
         // Sizes are unsigned 16-bit here, so a core picture is always bottom-up.
-        h.Width = Read_U16(B, 18);
-        h.Height = Read_U16(B, 20);
-        h.Bits_Per_Pixel = Read_U16(B, 24);
+        h.Width = Picture_U16(B, 18);
+        h.Height = Picture_U16(B, 20);
+        h.Bits_Per_Pixel = Picture_U16(B, 24);
         h.Palette_Entry_Size = 3;
         if (h.Bits_Per_Pixel != 1 && h.Bits_Per_Pixel != 4 && h.Bits_Per_Pixel != 8 &&
             h.Bits_Per_Pixel != 24)
             return false;
     } else {
-        h.Width = static_cast<int32_t>(Read_U32(B, 18));
-        const auto raw_height = static_cast<int32_t>(Read_U32(B, 22));
+        h.Width = static_cast<int32_t>(Picture_U32(B, 18));
+        const auto raw_height = static_cast<int32_t>(Picture_U32(B, 22));
         // Compared before negating, so that the most negative height cannot overflow.
         if (raw_height < -Max_Bitmap_Side || raw_height > Max_Bitmap_Side) return false;
         h.Top_Down = raw_height < 0;
         h.Height = h.Top_Down ? -raw_height : raw_height;
-        h.Bits_Per_Pixel = Read_U16(B, 28);
-        compression = Read_U32(B, 30);
-        colours_used = Read_U32(B, 46);
+        h.Bits_Per_Pixel = Picture_U16(B, 28);
+        compression = Picture_U32(B, 30);
+        colours_used = Picture_U32(B, 46);
     }
     if (h.Width < 1 || h.Width > Max_Bitmap_Side || h.Height < 1 || h.Height > Max_Bitmap_Side)
         return false;
@@ -121,8 +111,8 @@ bool Read_Bitmap_Header(std::string_view B, TBitmap_Header& H) {
         if (bits != 16 && bits != 32) return false;
         const size_t masks = File_Header_Size + Mask_Offset;
         if (B.size() < masks + 12) return false;
-        const uint32_t red = Read_U32(B, masks), green = Read_U32(B, masks + 4),
-                       blue = Read_U32(B, masks + 8);
+        const uint32_t red = Picture_U32(B, masks), green = Picture_U32(B, masks + 4),
+                       blue = Picture_U32(B, masks + 8);
         if (!Valid_Masks(red, green, blue)) return false;
         h.Storage = TBitmap_Storage::Bit_Fields;
         Set_Channels(h, red, green, blue);

@@ -1,5 +1,7 @@
 #include "media/images/TGA_Image.h"
 
+#include "media/images/Picture_Bytes.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -28,10 +30,10 @@ private:
 bool Decode_TGA(std::string_view Bytes, TTGA_Image& Image) {
     Image = TTGA_Image{};
     if (Bytes.size() < Header_Size) return false;
-    auto u8 = [&](size_t At) { return static_cast<uint8_t>(Bytes[At]); };
-    auto u16 = [&](size_t At) { return static_cast<uint16_t>(u8(At) | (u8(At + 1) << 8)); };
-    const uint8_t id_length = u8(0), colour_map = u8(1), type = u8(2), depth = u8(16), descriptor = u8(17);
-    const uint16_t width = u16(12), height = u16(14);
+    const uint8_t id_length = Picture_Byte(Bytes, 0), colour_map = Picture_Byte(Bytes, 1),
+                  type = Picture_Byte(Bytes, 2), depth = Picture_Byte(Bytes, 16),
+                  descriptor = Picture_Byte(Bytes, 17);
+    const uint16_t width = Picture_U16(Bytes, 12), height = Picture_U16(Bytes, 14);
     if (colour_map != 0 || (type != 2 && type != 10)) return false;
     if (depth != 24 && depth != 32) return false;
     const uint64_t count = uint64_t{width} * height;
